@@ -1,0 +1,47 @@
+#include "day_numbers.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace ModuleQuenboXelmar {
+
+int32_t TruncatedDivide(int32_t a, int32_t b) {
+  const double sign = a > 0 ? 1.0 : (a < 0 ? -1.0 : 0.0);
+  const double magnitude = std::floor(std::fabs(static_cast<double>(a)) / static_cast<double>(b));
+  return static_cast<int32_t>(sign * magnitude);
+}
+
+JulianDay JulianDayFromDate(int32_t year, int32_t month, int32_t day, double hours) {
+  const int32_t e = TruncatedDivide(month - 14, 12);
+  const int32_t a = TruncatedDivide(1461 * (year + 4800 + e), 4);
+  const int32_t b = TruncatedDivide(367 * (month - 2 - 12 * e), 12);
+  const int32_t c = TruncatedDivide(3 * TruncatedDivide(year + 4900 + e, 100), 4);
+  const int32_t n = day - 32075 + a + b - c;
+  return static_cast<double>(n) - 0.5 + hours / 24.0;
+}
+
+double FloorRemainder(double x, double m) { return x - std::floor(x / m) * m; }
+
+double NormalizedRadians(double degrees) { return FloorRemainder(degrees, 360.0) * DegreeToRadian; }
+
+double ArcTan2(double y, double x) {
+  if (x == 0.0) {
+    if (y == 0.0) return 0.0;
+    return (y > 0.0 ? 1.0 : -1.0) * Pi / 2.0;
+  }
+  const double a = std::atan(y / x);
+  return x < 0.0 ? a + Pi : a;
+}
+
+double ArcSin(double x) {
+  if (x != 1.0 && x != -1.0) return std::atan(x / std::sqrt(-x * x + 1.0));
+  return (x > 0.0 ? 1.0 : -1.0) * Pi / 2.0;
+}
+
+bool IsLeapYear(int32_t year) {
+  const double y = static_cast<double>(year);
+  if (std::trunc(y / 100.0) * 100.0 == y) return std::trunc(y / 400.0) * 400.0 == y;
+  return std::trunc(y / 4.0) * 4.0 == y;
+}
+
+}  // namespace ModuleQuenboXelmar

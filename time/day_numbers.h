@@ -1,0 +1,55 @@
+// Day numbers and date arithmetic of the calendar.
+//
+// A JulianDay is a double on the Julian Day scale reckoned in the local civil
+// time of China: JulianDayFromDate turns a local date and hour into a
+// JulianDay with no time-zone shift.  The day number of a civil day is the
+// whole JulianDay of its local noon; any instant x of that day gives it back
+// as Int(x + 0.5).  Astronomical instants (dynamical time) become local by
+// adding one of the two local-time offsets below.
+#pragma once
+
+#include <cstdint>
+
+namespace ModuleQuenboXelmar {
+
+using JulianDay = double;
+
+// π and the degree factor exactly as the calendar's formulas write them; they
+// differ from the true values in their last bits, and results depend on that.
+inline constexpr double Pi = 3.14159265358979;
+inline constexpr double DegreeToRadian = 0.0174532925199433;
+
+// 116°25' east: local mean time, 7 h 45 min 40 s (earlier instants).
+inline constexpr double LocalMeanTimeOffset = (116.0 + 25.0 / 60.0) / 360.0;
+// 120° east: zone time, 8 h (later instants).
+inline constexpr double ZoneTimeOffset = 120.0 / 360.0;
+
+// a / b rounded toward zero, the quotient formed in double precision (b > 0).
+int32_t TruncatedDivide(int32_t a, int32_t b);
+
+// Proleptic Gregorian date and hour to JulianDay (Fliegel and Van Flandern),
+// in 32-bit integer steps; only the last step is done in double precision.
+JulianDay JulianDayFromDate(int32_t year, int32_t month, int32_t day, double hours);
+
+// The whole day number of the day an instant falls in: Int(x + 0.5).
+inline double DayNumberOf(JulianDay x);
+
+// x − Int(x / m) × m: the remainder with the sign of the divisor.
+double FloorRemainder(double x, double m);
+
+// Degrees reduced to [0, 360) and turned into radians, in [0, 2π).
+double NormalizedRadians(double degrees);
+
+// Arc tangent of y / x in [−π/2, 3π/2): points with x < 0 land in (π/2, 3π/2).
+double ArcTan2(double y, double x);
+
+// Arc sine through the arc tangent, in [−π/2, π/2].
+double ArcSin(double x);
+
+bool IsLeapYear(int32_t year);
+
+}  // namespace ModuleQuenboXelmar
+
+#include <cmath>
+
+inline double ModuleQuenboXelmar::DayNumberOf(JulianDay x) { return std::floor(x + 0.5); }
