@@ -1,0 +1,65 @@
+#include "solar_terms.h"
+
+#include <cmath>
+
+#include "solar_longitude.h"
+
+namespace ModuleQuenboXelmar {
+
+namespace {
+
+// The Sun's mean motion in degrees per day: the first step of the search.
+constexpr double kMeanSolarMotion = 360.0 / 365.2422;
+// Stop when a step moves the instant by less than this (about 9 ms).
+constexpr double kTolerance = 1e-7;
+constexpr int kMaxSteps = 12;
+
+// Signed distance from target to the longitude at x, wrapped into (−180, 180]
+// so that the jump of the scale at the winter solstice does not disturb it.
+double SignedDistance(double x, double target) {
+  double d = SolarLongitudeFromWinterSolstice(x) - target;
+  while (d > 180.0) d -= 360.0;
+  while (d <= -180.0) d += 360.0;
+  return d;
+}
+
+}  // namespace
+
+double SolarLongitudeSearch(double a, double b, double target) {
+  // The longitude rises smoothly by about one degree a day, so the crossing
+  // of the target is found by one Newton step at the mean motion from the
+  // middle of the bracket and secant steps from there.
+  double x0 = (a + b) / 2.0;
+  double f0 = SignedDistance(x0, target);
+  double x1 = x0 - f0 / kMeanSolarMotion;
+  for (int step = 0; step < kMaxSteps && std::fabs(x1 - x0) >= kTolerance; ++step) {
+    const double f1 = SignedDistance(x1, target);
+    if (f1 == f0) break;
+    const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+    x0 = x1;
+    f0 = f1;
+    x1 = x2;
+  }
+  // An instant outside the bracket gives the nearer end.
+  if (x1 < a) return a;
+  if (x1 > b) return b;
+  return x1;
+}
+
+void SolarTermsOfYear(int32_t year, double& solstice, std::vector<double>& terms) {
+  const double d = year < 1928 ? LocalMeanTimeOffset : ZoneTimeOffset;
+  solstice = SolarLongitudeSearch(JulianDayFromDate(year - 1, 12, 18, 12), JulianDayFromDate(year - 1, 12, 25, 12),
+                                  0.0) +
+             d;
+  terms.assign(25, 0.0);
+  for (int i = 0; i <= 23; ++i) {
+    const int month = 1 + i / 2;
+    const int firstDay = 1 + 14 * (i % 2);
+    const int lastDay = firstDay + 9;
+    terms[i] = SolarLongitudeSearch(JulianDayFromDate(year, month, firstDay, 12),
+                                    JulianDayFromDate(year, month, lastDay, 12), 15.0 * (i + 1)) +
+               d;
+  }
+}
+
+}  // namespace ModuleQuenboXelmar

@@ -1,0 +1,24 @@
+// The 24 solar terms of a Gregorian year and the winter solstice before it,
+// as local JulianDays.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "day_numbers.h"
+
+namespace ModuleQuenboXelmar {
+
+// The instant in [a, b] (dynamical time) at which the apparent solar
+// longitude counted from the winter solstice reaches target (0 .. 360), to
+// well within a second; the nearer end of the bracket when that instant lies
+// outside it.
+double SolarLongitudeSearch(double a, double b, double target);
+
+// solstice: the local JulianDay of the winter solstice of December year − 1.
+// terms: bounds 0 .. 24, element i the local JulianDay of term i (0 小寒 ..
+// 23 冬至), element 24 = 0.  Local mean time of 116°25' before 1928, zone time
+// of 120° from 1928 on, the solstice taking the offset of the year asked for.
+void SolarTermsOfYear(int32_t year, double& solstice, std::vector<double>& terms);
+
+}  // namespace ModuleQuenboXelmar
