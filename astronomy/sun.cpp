@@ -1,0 +1,141 @@
+#include "sun.h"
+
+#include <cmath>
+
+#include "astronomy_internal.h"
+#include "day_numbers.h"
+#include "series_tables.h"
+
+namespace ModuleQuenboXelmar {
+
+namespace {
+
+// 2π as the solar longitude and the planets' mean longitudes reduce by it.
+constexpr double FullTurn = 6.28318530717959;
+// Degrees in one radian.
+constexpr double DegreesPerRadian = 57.2957795130823;
+
+// Obliquity of J2000.0, 23.43929111 degrees, in radians (0.4090928042029366).
+constexpr double ObliquityJ2000 = 23.43929111 * 6.28318530717959 / 360.0;
+const double SinObliquityJ2000 = std::sin(ObliquityJ2000);
+const double CosObliquityJ2000 = std::cos(ObliquityJ2000);
+
+// The mass of the Sun and the four giant planets, in solar masses.
+constexpr double SystemMass() {
+  double mass = 1.0;
+  for (double inverseMass : PlanetInverseMass) mass += 1.0 / inverseMass;
+  return mass;
+}
+constexpr double SolarSystemMass = SystemMass();
+
+}  // namespace
+
+void SunEphemeris(double JD, double& rightAscension, double& declination, double& distance) {
+  // Units of 10000 Julian years from J2000.0.
+  const double U = (JD - 2451545.0) / 3652500.0;
+  double longitudeSum = 0.0;
+  double distanceSum = 0.0;
+  for (const auto& row : SolarSeries) {
+    const double a = U * row[3] + row[2];
+    longitudeSum += std::sin(a) * row[0];
+    distanceSum += std::cos(a) * row[1];
+  }
+  // Geometric longitude (mean equinox of date) and distance of the Sun.
+  const double lambda = FloorRemainder(4.9353929 + 62833.196168 * U + 1e-7 * longitudeSum, FullTurn);
+  distance = 1.0001026 + 1e-7 * distanceSum;
+  // Mean obliquity of date (IAU 1976), t in Julian centuries.
+  const double t = 100.0 * U;
+  const double t2 = t * t;
+  const double t3 = t2 * t;
+  const double epsilon = (0.001813 * t3 - 0.00059 * t2 - 46.815 * t + 84381.448) / ArcsecondsPerRadian;
+
+  const double sinLambda = std::sin(lambda);
+  rightAscension =
+      FloorRemainder(ArcTan2(std::cos(epsilon) * sinLambda, std::cos(lambda)) * DegreesPerRadian, 360.0) / 15.0;
+  declination = ArcSin(std::sin(epsilon) * sinLambda) * DegreesPerRadian;
+}
+
+namespace detail {
+
+void EarthHeliocentric(double JD, Vector3& position, Vector3& velocity) {
+  // Columns: the Earth seen from the Sun at JD − 0.1, JD and JD + 0.1.
+  Vector3 columns[3];
+  for (int i = 0; i < 3; ++i) {
+    const double t = JD + 0.1 * (i - 1);
+    double rightAscension = 0.0;
+    double declination = 0.0;
+    double distance = 0.0;
+    SunEphemeris(t, rightAscension, declination, distance);
+    Vector3 ofDate{};
+    RaDecToVector(rightAscension, declination, distance, ofDate);
+    Vector3 j2000{};
+    Precess(t, ofDate, 2451545.0, j2000);
+    for (int k = 0; k < 3; ++k) columns[i][k] = -j2000[k];
+  }
+  position = columns[1];
+  for (int k = 0; k < 3; ++k) velocity[k] = (columns[2][k] - columns[0][k]) / 0.2;
+}
+
+void BarycentreFromSun(double JD, Vector3& position, Vector3& velocity) {
+  position = {0.0, 0.0, 0.0};
+  velocity = {0.0, 0.0, 0.0};
+  for (std::size_t p = 0; p < PlanetInverseMass.size(); ++p) {
+    const double a = PlanetSemiMajorAxis[p];
+    const double n = PlanetMeanMotion[p];
+    const double L = FloorRemainder((JD - 2451545.0) * n + PlanetMeanLongitude[p], FullTurn);
+    const double cosL = std::cos(L);
+    const double sinL = std::sin(L);
+    // A circular orbit in the ecliptic of J2000.0, turned into the equator.
+    const double planetPosition[3] = {a * cosL, a * sinL * CosObliquityJ2000, a * sinL * SinObliquityJ2000};
+    const double planetVelocity[3] = {-a * n * sinL, a * n * cosL * CosObliquityJ2000, a * n * cosL * SinObliquityJ2000};
+    const double weight = 1.0 / (PlanetInverseMass[p] * SolarSystemMass);
+    for (int k = 0; k < 3; ++k) {
+      position[k] += weight * planetPosition[k];
+      velocity[k] += weight * planetVelocity[k];
+    }
+  }
+}
+
+void EarthPositionAndBarycentricVelocity(double JD, Vector3& heliocentricPosition, Vector3& barycentricVelocity) {
+  Vector3 heliocentricVelocity{};
+  EarthHeliocentric(JD, heliocentricPosition, heliocentricVelocity);
+  Vector3 barycentre{};
+  Vector3 barycentreVelocity{};
+  BarycentreFromSun(JD, barycentre, barycentreVelocity);
+  for (int k = 0; k < 3; ++k) barycentricVelocity[k] = heliocentricVelocity[k] - barycentreVelocity[k];
+}
+
+}  // namespace detail
+
+int32_t SolarSystemState(double JD, int32_t body, int32_t origin, Vector3& position, Vector3& velocity) {
+  Vector3 bodyPosition{};
+  Vector3 bodyVelocity{};
+  switch (body) {
+    case 0:
+    case 1:
+    case 10:
+      // The Sun: at the origin of the heliocentric frame.
+      break;
+    case 2:
+    case 3:
+      detail::EarthHeliocentric(JD, bodyPosition, bodyVelocity);
+      break;
+    default:
+      return StateUnknownBody;
+  }
+  if (origin != OriginBarycentre) {
+    position = bodyPosition;
+    velocity = bodyVelocity;
+    return StateOk;
+  }
+  Vector3 barycentre{};
+  Vector3 barycentreVelocity{};
+  detail::BarycentreFromSun(JD, barycentre, barycentreVelocity);
+  for (int k = 0; k < 3; ++k) {
+    position[k] = bodyPosition[k] - barycentre[k];
+    velocity[k] = bodyVelocity[k] - barycentreVelocity[k];
+  }
+  return StateOk;
+}
+
+}  // namespace ModuleQuenboXelmar
