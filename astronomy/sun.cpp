@@ -1,6 +1,7 @@
 #include "sun.h"
 
 #include <cmath>
+#include <utility>
 
 #include "astronomy_internal.h"
 #include "day_numbers.h"
@@ -28,18 +29,32 @@ constexpr double SystemMass() {
 }
 constexpr double SolarSystemMass = SystemMass();
 
+// Term `Row` of the 50-term solar series at U (10000 Julian years from J2000.0):
+// adds l sin(α + ν U) to the longitude sum and r cos(α + ν U) to the distance
+// sum.  A zero amplitude would add a zero, which leaves its sum as it is, so
+// the sine or cosine it would multiply is not evaluated.
+template <std::size_t Row>
+inline void AddSolarTerm(double U, double& longitudeSum, double& distanceSum) {
+  constexpr double l = SolarSeries[Row][0];
+  constexpr double r = SolarSeries[Row][1];
+  constexpr double alpha = SolarSeries[Row][2];
+  constexpr double nu = SolarSeries[Row][3];
+  const double a = U * nu + alpha;
+  if constexpr (l != 0.0) longitudeSum += std::sin(a) * l;
+  if constexpr (r != 0.0) distanceSum += std::cos(a) * r;
+}
+
 }  // namespace
 
 void SunEphemeris(double JD, double& rightAscension, double& declination, double& distance) {
   // Units of 10000 Julian years from J2000.0.
   const double U = (JD - 2451545.0) / 3652500.0;
+  // The series in row order, unrolled with its coefficients known at compile time.
   double longitudeSum = 0.0;
   double distanceSum = 0.0;
-  for (const auto& row : SolarSeries) {
-    const double a = U * row[3] + row[2];
-    longitudeSum += std::sin(a) * row[0];
-    distanceSum += std::cos(a) * row[1];
-  }
+  [&]<std::size_t... Row>(std::index_sequence<Row...>) {
+    (AddSolarTerm<Row>(U, longitudeSum, distanceSum), ...);
+  }(std::make_index_sequence<SolarSeries.size()>{});
   // Geometric longitude (mean equinox of date) and distance of the Sun.
   const double lambda = FloorRemainder(4.9353929 + 62833.196168 * U + 1e-7 * longitudeSum, FullTurn);
   distance = 1.0001026 + 1e-7 * distanceSum;

@@ -1,9 +1,56 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "day_numbers.h"
 #include "nutation.h"
+#include "series_tables.h"
 
 using namespace ModuleQuenboXelmar;
+
+namespace {
+
+// The nutation series evaluated the plain way: the recipe read triple by triple
+// at run time into 107-entry arrays, then the four sums one after the other.
+void PlainNutation(double T, double& dpsi, double& deps) {
+  FundamentalArgumentArray args{};
+  FundamentalArguments(T, args);
+  std::array<double, 107> sine{}, cosine{};
+  for (int j = 0; j < 5; ++j) {
+    const double angle = args[NutationBaseArgs[2 * j]] * (1 + NutationBaseArgs[2 * j + 1]);
+    cosine[j] = std::cos(angle);
+    sine[j] = std::sin(angle);
+  }
+  auto sum = [&](int n, int a, int b) {
+    cosine[n] = cosine[a] * cosine[b] - sine[a] * sine[b];
+    sine[n] = sine[a] * cosine[b] + cosine[a] * sine[b];
+  };
+  auto difference = [&](int n, int a, int b) {
+    cosine[n] = cosine[a] * cosine[b] + sine[a] * sine[b];
+    sine[n] = sine[a] * cosine[b] - cosine[a] * sine[b];
+  };
+  for (int j = 0; j < 5; ++j) sum(5 + j, NutationSumPairs[2 * j], NutationSumPairs[2 * j + 1]);
+  int n = 10;
+  for (std::size_t i = 0; i < NutationRecipe.size(); i += 3) {
+    const int mode = NutationRecipe[i], a = NutationRecipe[i + 1], b = NutationRecipe[i + 2];
+    if (mode == 0) sum(n++, a, b);
+    if (mode == 1) difference(n++, a, b);
+    if (mode == 2) {
+      sum(n++, a, b);
+      difference(n++, a, b);
+    }
+  }
+  double s1 = 0, s2 = 0, c1 = 0, c2 = 0;
+  for (std::size_t k = 0; k < 106; ++k) s1 += NutationLonCoef[k] * sine[NutationLonIndex[k]];
+  for (std::size_t k = 0; k < 14; ++k) s2 += NutationLonRate[k] * sine[NutationLonRateIndex[k]];
+  for (std::size_t k = 0; k < 64; ++k) c1 += NutationOblCoef[k] * cosine[NutationOblIndex[k]];
+  for (std::size_t k = 0; k < 8; ++k) c2 += NutationOblRate[k] * cosine[NutationOblRateIndex[k]];
+  dpsi = (s1 + T * s2) / 10000;
+  deps = (c1 + T * c2) / 10000;
+}
+
+}  // namespace
 
 TEST(FundamentalArguments, AtJ2000AreTheConstantTerms) {
   FundamentalArgumentArray args{};
@@ -63,4 +110,16 @@ TEST(EarthTilt, AtJ2000) {
   EarthTilt(2451545.0, mean, trueObl, equation, dpsi, deps);
   EXPECT_DOUBLE_EQ(mean * 3600.0, 84381.448);
   EXPECT_NEAR(equation, -0.851, 5e-4);
+}
+
+// The unrolled evaluation gives the bits of the plain one, 1600 to 9999.
+TEST(NutationAngles, IsBitIdenticalToThePlainEvaluation) {
+  for (int i = 0; i <= 300; ++i) {
+    const double T = -4.0 + 84.0 * i / 300 + std::fmod(i * 0.618033988749895, 1.0) * 1e-3;
+    double dpsi = 0, deps = 0, plainDpsi = 0, plainDeps = 0;
+    NutationAngles(T, dpsi, deps);
+    PlainNutation(T, plainDpsi, plainDeps);
+    EXPECT_EQ(dpsi, plainDpsi) << T;
+    EXPECT_EQ(deps, plainDeps) << T;
+  }
 }

@@ -2,11 +2,31 @@
 
 #include <cmath>
 
+#include "day_numbers.h"
+#include "series_tables.h"
 #include "sun.h"
 
 using namespace ModuleQuenboXelmar;
 
 namespace {
+
+// The solar series evaluated the plain way, every row with both its sine and
+// its cosine, followed by the same reduction to right ascension and declination.
+void PlainSunEphemeris(double JD, double& ra, double& dec, double& distance) {
+  const double U = (JD - 2451545) / 3652500;
+  double SL = 0, SR = 0;
+  for (int i = 0; i < 50; ++i) {
+    const double a = U * SolarSeries[i][3] + SolarSeries[i][2];
+    SL += std::sin(a) * SolarSeries[i][0];
+    SR += std::cos(a) * SolarSeries[i][1];
+  }
+  const double lambda = FloorRemainder(4.9353929 + 62833.196168 * U + 1e-7 * SL, 6.28318530717959);
+  distance = 1.0001026 + 1e-7 * SR;
+  const double t = 100 * U;
+  const double eps = (0.001813 * (t * t * t) - 0.00059 * (t * t) - 46.815 * t + 84381.448) / 206264.806247096;
+  ra = FloorRemainder(ArcTan2(std::cos(eps) * std::sin(lambda), std::cos(lambda)) * 57.2957795130823, 360) / 15;
+  dec = ArcSin(std::sin(eps) * std::sin(lambda)) * 57.2957795130823;
+}
 
 double Length(const Vector3& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
@@ -33,6 +53,19 @@ TEST(SunEphemeris, RightAscensionStaysInTheDayAndDistanceNearOneAu) {
     EXPECT_LT(ra, 24.0) << jd;
     EXPECT_LE(std::fabs(dec), 24.3) << jd;
     EXPECT_NEAR(distance, 1.0, 0.018) << jd;
+  }
+}
+
+// The unrolled series gives the bits of the plain one, 1600 to 9999.
+TEST(SunEphemeris, IsBitIdenticalToThePlainEvaluation) {
+  for (int i = 0; i <= 300; ++i) {
+    const double jd = 2305447.5 + (5373484.5 - 2305447.5) * i / 300 + std::fmod(i * 0.618033988749895, 1.0);
+    double ra = 0, dec = 0, distance = 0, plainRa = 0, plainDec = 0, plainDistance = 0;
+    SunEphemeris(jd, ra, dec, distance);
+    PlainSunEphemeris(jd, plainRa, plainDec, plainDistance);
+    EXPECT_EQ(ra, plainRa) << jd;
+    EXPECT_EQ(dec, plainDec) << jd;
+    EXPECT_EQ(distance, plainDistance) << jd;
   }
 }
 
