@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "print_qstring.h"
+
 #include <QDate>
 #include <QMap>
 

@@ -1,0 +1,33 @@
+// The stems-and-branches date search: every date of a range whose year,
+// month and day carry six given characters.  It walks the days that carry
+// the wanted day name within the years that can carry the wanted year name,
+// and compares all six characters of each.  Headless: it returns the found
+// dates and the message the window shows.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "conversions.h"
+
+enum class MessageIcon { Error, Information };
+
+struct SearchMessage {
+  QString text;
+  MessageIcon icon = MessageIcon::Information;
+};
+
+struct SearchOutcome {
+  QString result;          // the found dates "yyyy年mm月dd日 " run together
+  QStringList found;       // the found dates "yyyy年mm月dd日" in date order
+  bool listReplaced = false;  // false: the result list keeps its items
+  SearchMessage message;
+};
+
+// queryText as typed (its blanks, 年, 月, 日 and 时 are dropped; characters 1 .. 6
+// are year, month and day names, the rest is ignored).  onFound, when given,
+// hears of each date as it is found.
+SearchOutcome 干支六字转公历日期(DateConversions& conversions, const QString& queryText, QDate startDate,
+                               QDate endDate, const std::function<void(const QString&)>& onFound = {});

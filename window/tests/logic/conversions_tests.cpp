@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "print_qstring.h"
+
+#include "conversions.h"
+#include "ganzhi.h"
+
+class Conversions : public ::testing::Test {
+ protected:
+  void SetUp() override { Module干支::InitGanzhiTables(); }
+  YearTable table;
+  DateConversions c{table};
+};
+
+TEST_F(Conversions, GregorianToLunar) {
+  EXPECT_EQ(c.公历转为农历(QDate(2012, 4, 1)), "壬辰(龙)年三月十一日");
+  EXPECT_EQ(c.公历转为农历(QDate(2012, 5, 21)), "壬辰(龙)年闰四月初一日");
+  EXPECT_EQ(c.公历转为农历(QDate(2012, 1, 20)), "辛卯(兔)年腊月廿七日");
+  EXPECT_TRUE(table.Holds(2012));
+  EXPECT_EQ(c.公历转为农历(QDate()), "");
+}
+
+TEST_F(Conversions, LunarToGregorian) {
+  struct Case {
+    QDate lunar;
+    int16_t flag;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{2012, 4, 1}, -1, "2012-04-21"},  {{2012, 4, 1}, 0, "2012-05-21"},   {{2013, 4, 1}, 0, ""},
+      {{2011, 12, 20}, -1, "2012-01-13"}, {{2012, 3, 20}, -1, "2012-04-10"}, {{2012, 4, 30}, -1, "2012-05-20"},
+      {{1651, 1, 1}, 0, "1651-02-20"},   {{1651, 1, 1}, -1, "1651-01-21"},  {{2012, 1, 12}, -1, "2012-02-03"},
+  };
+  for (const auto& k : cases)
+    EXPECT_EQ(c.农历转为公历(k.lunar, k.flag), k.expected) << k.lunar.toString().toStdString() << " " << k.flag;
+  // The year table is left on the year after the lunar year asked for.
+  EXPECT_TRUE(table.Holds(2012 + 1) || table.Holds(1652));
+  // Days no date value can hold: 30 of the second month.
+  EXPECT_EQ(c.农历转为公历(2012, 2, 30, -1), "");  // 壬辰年二月 has 29 days
+  EXPECT_EQ(c.农历转为公历(2014, 2, 30, -1), "2014-03-30");
+  EXPECT_EQ(c.农历转为公历(2012, 13, 1, -1), "");
+  EXPECT_EQ(c.农历转为公历(2012, 1, 31, -1), "");
+  EXPECT_EQ(c.农历转为公历(9999, 1, 1, -1), "9999-02-10");
+}
+
+TEST_F(Conversions, StemsAndBranchesOfADate) {
+  EXPECT_EQ(c.获取公历的干支六字(QDate(2012, 12, 21)), "壬辰年 壬子月 丙辰日");
+  EXPECT_EQ(c.获取公历的干支六字(QDate(2012, 2, 4)), "壬辰年 壬寅月 乙未日");
+  EXPECT_EQ(c.获取公历的干支六字(QDate(2012, 1, 20)), "辛卯年 辛丑月 庚辰日");
+  EXPECT_EQ(c.Lb纳音, "常流水");  // the 纳音 of 壬辰, the year that begins in 2012
+  EXPECT_EQ(c.获取公历的干支八字(QDate(2012, 12, 21), 1), "壬辰年 壬子月 丙辰日 戊子时");
+  EXPECT_EQ(c.获取公历的干支八字(QDate(2012, 12, 21), 12), "壬辰年 壬子月 丙辰日 己亥时");
+  EXPECT_EQ(c.获取公历的干支八字(QDate(2012, 12, 21), 0), "");
+  EXPECT_EQ(c.获取公历的干支八字(QDate(2012, 12, 21), 13), "");
+  EXPECT_EQ(c.获取公历的时辰顺序(QDate(1978, 10, 29)), "甲子 乙丑 丙寅 丁卯 戊辰 己巳 庚午 辛未 壬申 癸酉 甲戌 乙亥 ");
+}

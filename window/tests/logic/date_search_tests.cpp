@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "print_qstring.h"
+
+#include "date_search.h"
+#include "date_text.h"
+#include "ganzhi.h"
+
+class DateSearch : public ::testing::Test {
+ protected:
+  void SetUp() override { Module干支::InitGanzhiTables(); }
+  YearTable table;
+  DateConversions c{table};
+  SearchOutcome Search(const QString& query, QDate from = {1600, 1, 1}, QDate to = {2100, 12, 31}) {
+    return 干支六字转公历日期(c, query, from, to);
+  }
+};
+
+TEST_F(DateSearch, TheInitialQueryOverTheInitialRange) {
+  QStringList heard;
+  const auto outcome = 干支六字转公历日期(c, "壬辰年 壬子月 丙辰日", {1600, 1, 1}, {2100, 12, 31},
+                                          [&](const QString& d) { heard << d; });
+  EXPECT_EQ(outcome.found, QStringList({"1713年01月03日", "1772年12月19日", "2012年12月21日", "2072年12月06日"}));
+  EXPECT_EQ(heard, outcome.found);
+  EXPECT_EQ(outcome.result, "1713年01月03日 1772年12月19日 2012年12月21日 2072年12月06日 ");
+  EXPECT_TRUE(outcome.listReplaced);
+  EXPECT_EQ(outcome.message.text, "查询完毕！共有 4 项。点击即可显示！ ");
+  EXPECT_EQ(outcome.message.icon, MessageIcon::Information);
+  // An hour name after the six characters changes nothing.
+  EXPECT_EQ(Search("壬辰年 壬子月 丙辰日 庚子时").found, outcome.found);
+}
+
+TEST_F(DateSearch, RefusedInputsKeepTheList) {
+  const auto backwards = Search("壬辰年 壬子月 丙辰日", {2013, 1, 1}, {2012, 1, 1});
+  EXPECT_EQ(backwards.message.text, "起始日期在终止日期之后！");
+  EXPECT_EQ(backwards.message.icon, MessageIcon::Error);
+  EXPECT_FALSE(backwards.listReplaced);
+  for (const char* query : {"壬辰壬子丙", "壬辰年壬子月丙", ""}) {
+    const auto outcome = Search(query);
+    EXPECT_EQ(outcome.message.text, "输入的八字错误！") << query;
+    EXPECT_FALSE(outcome.listReplaced);
+  }
+  const auto tooEarly = Search("壬辰年 壬子月 丙辰日", {2014, 1, 1}, {2071, 12, 31});
+  EXPECT_EQ(tooEarly.message.text, "没有结果！");
+  EXPECT_EQ(tooEarly.message.icon, MessageIcon::Information);
+  EXPECT_FALSE(tooEarly.listReplaced);
+}
+
+TEST_F(DateSearch, NothingFound) {
+  for (const char* query : {"壬辰年 甲子月 丙辰日", "abcdefgh", "壬辰年 壬子月 xx日"}) {
+    const auto outcome = Search(query);
+    EXPECT_TRUE(outcome.found.isEmpty());
+    EXPECT_TRUE(outcome.listReplaced);
+    EXPECT_EQ(outcome.message.text, QStringLiteral("查询完毕！没有 ") + query + QStringLiteral(" 项。请检查输入正确与否！ "));
+    EXPECT_EQ(outcome.message.icon, MessageIcon::Error);
+  }
+}
+
+TEST_F(DateSearch, JanuaryDaysOfThePreviousYearNameAreFound) {
+  const auto outcome = Search("壬辰年 癸丑月 丙戌日", {2013, 1, 1}, {2013, 2, 3});
+  EXPECT_EQ(outcome.found, QStringList({"2013年01月20日"}));
+  // Dates before the start date are not listed.
+  EXPECT_TRUE(Search("壬辰年 癸丑月 丙戌日", {2013, 1, 21}, {2013, 2, 3}).found.isEmpty());
+}
+
+TEST(DateText, AcceptedForms) {
+  EXPECT_EQ(ParseDateText("2012-4-1"), QDate(2012, 4, 1));
+  EXPECT_EQ(ParseDateText(" 2012-04-01 "), QDate(2012, 4, 1));
+  EXPECT_EQ(ParseDateText("2012年4月1日"), QDate(2012, 4, 1));
+  EXPECT_EQ(ParseDateText("1600-1-1"), QDate(1600, 1, 1));
+  for (const char* bad : {"", "2012-13-1", "abc", "2012/4/1", "2012-2-30", "12-4-1", "2012-4-1x", "0999-1-1",
+                          "2012年4月1", "２０１２-4-1", "2012-4-１"})
+    EXPECT_FALSE(ParseDateText(QString::fromUtf8(bad)).has_value()) << bad;
+}
