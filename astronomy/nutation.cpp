@@ -144,7 +144,7 @@ void ObliquityAndNutation(double JD, FundamentalArgumentArray& args, double& mea
   const double T = (JD - 2451545.0) / 36525.0;
   FundamentalArguments(T, args);
   NutationFromArguments(T, args, dpsi, deps);
-  // Mean obliquity (IAU 1976), arcseconds; T² and T³ as plain powers.
+  // Mean obliquity (IAU 1976), arcseconds; T² and T³ as the powers T·T and T·T·T.
   const double T2 = T * T;
   const double T3 = T2 * T;
   const double epsilon0 = 84381.448 - 46.815 * T - 0.00059 * T2 + 0.001813 * T3;
