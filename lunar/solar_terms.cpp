@@ -10,8 +10,10 @@ namespace {
 
 // The Sun's mean motion in degrees per day: the first step of the search.
 constexpr double kMeanSolarMotion = 360.0 / 365.2422;
-// Stop when a step moves the instant by less than this (about 9 ms).
-constexpr double kTolerance = 1e-7;
+// A secant step shorter than this (about 9 s) leaves an error many orders of
+// magnitude below a second: the secant error shrinks with the product of the
+// last two errors, and the longitude bends by only 0.07° a day per half year.
+constexpr double kAcceptedStep = 1e-4;
 constexpr int kMaxSteps = 12;
 
 // Signed distance from target to the longitude at x, wrapped into (−180, 180]
@@ -32,13 +34,14 @@ double SolarLongitudeSearch(double a, double b, double target) {
   double x0 = (a + b) / 2.0;
   double f0 = SignedDistance(x0, target);
   double x1 = x0 - f0 / kMeanSolarMotion;
-  for (int step = 0; step < kMaxSteps && std::fabs(x1 - x0) >= kTolerance; ++step) {
+  for (int step = 0; step < kMaxSteps; ++step) {
     const double f1 = SignedDistance(x1, target);
     if (f1 == f0) break;
     const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
     x0 = x1;
     f0 = f1;
     x1 = x2;
+    if (std::fabs(x1 - x0) < kAcceptedStep) break;
   }
   // An instant outside the bracket gives the nearer end.
   if (x1 < a) return a;

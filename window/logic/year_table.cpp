@@ -67,9 +67,21 @@ QString WithYearAndMonth(const QString& record, const QString& yearAndMonth) {
 }  // namespace
 
 QString RecordDate(const QString& record) {
+  // The date part is year-month-day without leading zeros; it is read and
+  // written again with four-digit year, two-digit month and day.
   const qsizetype comma = record.indexOf(u',');
-  const QDate date = QDate::fromString(comma < 0 ? record : record.left(comma), QStringLiteral("yyyy-M-d"));
-  return date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+  const QStringView text = comma < 0 ? QStringView(record) : QStringView(record).left(comma);
+  const auto parts = text.split(u'-');
+  if (parts.size() != 3) return {};
+  bool ok[3] = {};
+  const int year = parts[0].toInt(&ok[0]);
+  const int month = parts[1].toInt(&ok[1]);
+  const int day = parts[2].toInt(&ok[2]);
+  if (!ok[0] || !ok[1] || !ok[2] || year < 1 || year > 9999 || !QDate(year, month, day).isValid()) return {};
+  return QStringLiteral("%1-%2-%3")
+      .arg(year, 4, 10, QLatin1Char('0'))
+      .arg(month, 2, 10, QLatin1Char('0'))
+      .arg(day, 2, 10, QLatin1Char('0'));
 }
 
 QString RecordWeekday(const QString& record) {

@@ -1,0 +1,38 @@
+#include <benchmark/benchmark.h>
+
+#include "conversions.h"
+#include "date_search.h"
+#include "ganzhi.h"
+#include "year_table.h"
+
+// A year table for a year not held, lunar-year computation included.
+static void BM_BuildYearTable(benchmark::State& state) {
+  YearTable table;
+  int year = 1900;
+  for (auto _ : state) {
+    table.BuildYearTable(static_cast<int16_t>(year));
+    benchmark::DoNotOptimize(table.List汇总.data());
+    year = year == 2100 ? 1900 : year + 1;
+  }
+}
+BENCHMARK(BM_BuildYearTable)->Unit(benchmark::kMillisecond);
+
+static void BM_SixCharacters_YearHeld(benchmark::State& state) {
+  Module干支::InitGanzhiTables();
+  YearTable table;
+  DateConversions conversions(table);
+  conversions.获取公历的干支六字(QDate(2012, 12, 21));
+  for (auto _ : state) benchmark::DoNotOptimize(conversions.获取公历的干支六字(QDate(2012, 12, 21)));
+}
+BENCHMARK(BM_SixCharacters_YearHeld)->Unit(benchmark::kMicrosecond);
+
+static void Search(benchmark::State& state, QDate from, QDate to) {
+  Module干支::InitGanzhiTables();
+  for (auto _ : state) {
+    YearTable table;
+    DateConversions conversions(table);
+    benchmark::DoNotOptimize(干支六字转公历日期(conversions, QStringLiteral("壬辰年 壬子月 丙辰日"), from, to));
+  }
+}
+BENCHMARK_CAPTURE(Search, InitialRange, QDate(1600, 1, 1), QDate(2100, 12, 31))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, WholeRange, QDate(1600, 1, 1), QDate(9999, 12, 31))->Unit(benchmark::kMillisecond);
