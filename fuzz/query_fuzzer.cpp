@@ -1,0 +1,35 @@
+// Throws arbitrary bytes at the texts a user types: the date texts and the
+// stems-and-branches query of the date search.  Input: up to three lines,
+// query, start date, end date.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
+
+#include "conversions.h"
+#include "date_search.h"
+#include "date_text.h"
+#include "ganzhi.h"
+#include "year_table.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static YearTable table = [] {
+    Module干支::InitGanzhiTables();
+    YearTable t;
+    t.BuildYearTable(2012);
+    return t;
+  }();
+  static DateConversions conversions(table);
+
+  const QStringList lines =
+      QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split(u'\n');
+  const QString query = lines.value(0);
+  const auto start = ParseDateText(lines.value(1));
+  const auto end = ParseDateText(lines.value(2));
+  // Keep each run short: the searched range stays within the year held.
+  const QDate from = start && start->year() == 2012 ? *start : QDate(2012, 1, 1);
+  const QDate to = end && end->year() == 2012 ? *end : QDate(2012, 12, 31);
+  干支六字转公历日期(conversions, query, from, to);
+  return 0;
+}
