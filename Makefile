@@ -1,6 +1,7 @@
 # make run    builds and starts the calendar
 # make test   installs what is missing, builds and runs every test
 # make bench  builds and runs the benchmarks
+# make screenshot  opens the window on a virtual display and saves build/screenshot.png
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
@@ -23,6 +24,10 @@ test: build
 
 bench: build
 	@$(BUILD)/bench/calendar_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+screenshot: build
+	@xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/window/wannianli --screenshot $(BUILD)/screenshot.png
+	@echo "Wrote $(BUILD)/screenshot.png"
 
 clean:
 	rm -rf $(BUILD) build-sanitize

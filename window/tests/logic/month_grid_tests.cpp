@@ -147,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCell{2012, 5, 22, "21", "闰四月", false},
                       RealCell{2012, 1, 0, "1", "初八", false},    //
                       RealCell{2012, 1, 22, "23", "春节", true},   //
-                      RealCell{2012, 12, 13, "13", "十一月", false},
+                      RealCell{2012, 12, 18, "13", "十一月", false}  // December 2012 begins on a Saturday
+                     ,
                       RealCell{1651, 2, 22, "20", "闰正月", false}));  // a leap first month is no Spring Festival
 
 }  // namespace

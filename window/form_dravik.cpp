@@ -1,0 +1,576 @@
+#include "form_dravik.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QUrl>
+#include <QWheelEvent>
+#include <optional>
+
+#include "credits.h"
+#include "drop_down_list.h"
+#include "ganzhi.h"
+#include "local_clock.h"
+#include "month_grid.h"
+#include "pictures.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The fixed layout.  Places and sizes are design values in twips; 15 twips
+// make one pixel at 96 dpi and Qt scales pixels on denser screens.
+
+int Px(int twips) { return qRound(twips / 15.0); }
+
+enum class Kind {
+  Panel,     // the drawing panel Picture1
+  Label,     // a label; width 0 means it sizes itself to its text
+  Click,     // a label that reports clicks
+  TextBox,   // single-line text box
+  ReadOnly,  // read-only borderless text box
+  Button,    // push button with a coloured face
+  List,      // list
+  DropDown,  // drop-down list without typing
+  Picture,   // picture drawn by the program, stretched to its box
+};
+
+struct FontSpec {
+  const char* family = nullptr;  // nullptr: the window's font, 宋体 10.5
+  double points = 10.5;
+  bool bold = false;
+};
+
+using PaintFunction = void (*)(QPainter&, const QRectF&);
+
+struct ControlSpec {
+  const char* name;
+  Kind kind;
+  bool inPicture1;  // placed inside Picture1 (relative to it), else on the window
+  int left, top, width = 0, height = 0;
+  std::optional<QRgb> foreground = {};
+  std::optional<QRgb> background = {};  // none: transparent
+  FontSpec font = {};
+  const char* text = "";
+  const char* tooltip = "";
+  Qt::CursorShape cursor = Qt::ArrowCursor;
+  bool centred = false;
+  PaintFunction paint = nullptr;
+};
+
+constexpr QRgb kPurple = 0xC000C0, kBlue = 0x0000FF, kRed = 0xFF0000, kBlack = 0x000000, kWhite = 0xFFFFFF;
+constexpr FontSpec kArial{"Arial", 10.5}, kSong12Bold{"宋体", 12, true}, kSong105Bold{"宋体", 10.5, true};
+
+// Creation order is stacking order: the coloured bands come before the labels
+// that lie on them.
+const ControlSpec kLayout[] = {
+    {.name = "Picture1", .kind = Kind::Panel, .inPicture1 = false, .left = 360, .top = 240, .width = 6375, .height = 5400},
+    {.name = "Label1(0)", .kind = Kind::Label, .inPicture1 = false, .left = 6960, .top = 240, .foreground = kPurple, .font = kArial, .text = "起始日期："},
+    {.name = "Text3", .kind = Kind::TextBox, .inPicture1 = false, .left = 6960, .top = 600, .width = 2055, .height = 375, .text = "1600-1-1"},
+    {.name = "Label1(1)", .kind = Kind::Label, .inPicture1 = false, .left = 6960, .top = 1080, .foreground = kPurple, .font = kArial, .text = "终止日期："},
+    {.name = "Text4", .kind = Kind::TextBox, .inPicture1 = false, .left = 6960, .top = 1440, .width = 2055, .height = 375, .text = "2100-12-31"},
+    {.name = "Label1(2)", .kind = Kind::Label, .inPicture1 = false, .left = 6960, .top = 1920, .foreground = kPurple, .font = kArial, .text = "查询干支："},
+    {.name = "Text2", .kind = Kind::TextBox, .inPicture1 = false, .left = 6960, .top = 2280, .width = 2055, .height = 375, .font = {"宋体", 9}, .text = "壬辰年 壬子月 丙辰日"},
+    {.name = "Command1", .kind = Kind::Button, .inPicture1 = false, .left = 7080, .top = 2880, .width = 1575, .height = 495, .background = 0xFFC0FF, .text = "干支查询"},
+    {.name = "List1", .kind = Kind::List, .inPicture1 = false, .left = 6960, .top = 3600, .width = 2055, .height = 2790, .background = 0xFFE0C0},
+    {.name = "Label2", .kind = Kind::Label, .inPicture1 = false, .left = 1470, .top = 5880, .foreground = kPurple, .font = kArial},
+    {.name = "Label4", .kind = Kind::Click, .inPicture1 = false, .left = 1470, .top = 6240, .foreground = kBlue, .font = kArial, .tooltip = "欢迎下载", .cursor = Qt::PointingHandCursor},
+    {.name = "Image1", .kind = Kind::Picture, .inPicture1 = false, .left = 600, .top = 6000, .width = 480, .height = 480, .tooltip = "版权标示", .paint = PaintCopyrightBadge},
+    {.name = "Image5(2)", .kind = Kind::Picture, .inPicture1 = false, .left = 6000, .top = 6000, .width = 480, .height = 480, .tooltip = "中国软件", .paint = PaintSeal},
+
+    // Inside Picture1.
+    {.name = "Label98(7)", .kind = Kind::Label, .inPicture1 = true, .left = -120, .top = 495, .width = 6615, .height = 330, .background = 0xFFFF80},
+    {.name = "Label98(10)", .kind = Kind::Label, .inPicture1 = true, .left = -120, .top = 4440, .width = 6615, .height = 1050, .background = 0xC0FFFF},
+    {.name = "LBNow", .kind = Kind::Label, .inPicture1 = true, .left = 120, .top = 158, .foreground = kBlue, .font = {"Verdana", 10.5}, .text = "当前本机时间：", .tooltip = "本机当前时间"},
+    {.name = "LabelTDY", .kind = Kind::Click, .inPicture1 = true, .left = 3600, .top = 143, .foreground = kRed, .font = {"宋体", 14.25, true}, .text = "今", .cursor = Qt::WhatsThisCursor},
+    {.name = "ComboNian", .kind = Kind::DropDown, .inPicture1 = true, .left = 4200, .top = 120, .width = 855, .height = 330, .foreground = kBlue, .font = kSong105Bold},
+    {.name = "Label98(8)", .kind = Kind::Label, .inPicture1 = true, .left = 5055, .top = 165, .font = kSong12Bold, .text = "年"},
+    {.name = "ComboYue", .kind = Kind::DropDown, .inPicture1 = true, .left = 5400, .top = 120, .width = 615, .height = 330, .foreground = kBlue, .font = kSong105Bold},
+    {.name = "Label98(9)", .kind = Kind::Label, .inPicture1 = true, .left = 6000, .top = 165, .font = kSong12Bold, .text = "月"},
+    {.name = "Label98(0)", .kind = Kind::Label, .inPicture1 = true, .left = 135, .top = 555, .foreground = kRed, .text = "星期日"},
+    {.name = "Label98(1)", .kind = Kind::Label, .inPicture1 = true, .left = 1035, .top = 555, .foreground = kBlack, .text = "星期一"},
+    {.name = "Label98(2)", .kind = Kind::Label, .inPicture1 = true, .left = 1935, .top = 555, .foreground = kBlack, .text = "星期二"},
+    {.name = "Label98(3)", .kind = Kind::Label, .inPicture1 = true, .left = 2835, .top = 555, .foreground = kBlack, .text = "星期三"},
+    {.name = "Label98(4)", .kind = Kind::Label, .inPicture1 = true, .left = 3735, .top = 555, .foreground = kBlack, .text = "星期四"},
+    {.name = "Label98(5)", .kind = Kind::Label, .inPicture1 = true, .left = 4635, .top = 555, .foreground = kBlack, .text = "星期五"},
+    {.name = "Label98(6)", .kind = Kind::Label, .inPicture1 = true, .left = 5535, .top = 555, .foreground = kBlue, .text = "星期六"},
+    {.name = "LBDay(0)", .kind = Kind::Click, .inPicture1 = true, .left = 0, .top = 840, .width = 900, .height = 360, .foreground = kBlue, .background = kWhite, .font = {"Arial", 18}, .centred = true},
+    {.name = "LBDayNL(0)", .kind = Kind::Click, .inPicture1 = true, .left = 0, .top = 1200, .width = 900, .height = 240, .foreground = kBlack, .background = kWhite, .centred = true},
+    {.name = "Lb选定日", .kind = Kind::Label, .inPicture1 = true, .left = 90, .top = 4523, .foreground = kBlue, .font = {"宋体", 14.25}, .text = "2012-12-12"},
+    {.name = "Lb年代", .kind = Kind::Label, .inPicture1 = true, .left = 1800, .top = 4560, .foreground = 0xC04000, .text = "壬辰(龙)年三月十一"},
+    {.name = "Lb年月日", .kind = Kind::Label, .inPicture1 = true, .left = 4080, .top = 4560, .foreground = kRed, .background = 0xFFFFC0, .text = "壬辰(龙", .tooltip = "所选日期干支纪年"},
+    {.name = "Lb时辰顺序", .kind = Kind::Label, .inPicture1 = true, .left = 90, .top = 4800, .foreground = kBlack, .tooltip = "当日十二时辰序列"},
+    {.name = "Label89", .kind = Kind::Label, .inPicture1 = true, .left = 90, .top = 5040, .foreground = kPurple, .text = "所选日期的时间干支："},
+    {.name = "Text干支", .kind = Kind::ReadOnly, .inPicture1 = true, .left = 2130, .top = 5040, .width = 2850, .height = 210, .foreground = kPurple, .background = 0xFFFF80, .text = "Text2"},
+    {.name = "Lb纳音", .kind = Kind::Label, .inPicture1 = true, .left = 5400, .top = 5040, .foreground = kBlue},
+};
+
+// The lines of Picture1, LineH(0) .. LineH(17), in twips.
+struct LineSpec {
+  int x1, y1, x2, y2, width;
+  QRgb colour;
+};
+constexpr QRgb kGrey = 0x808080;
+constexpr LineSpec kLines[18] = {
+    {-120, 1440, 6360, 1440, 1, kGrey},  // LineH(0)
+    {-120, 840, 6360, 840, 2, kGrey},    // LineH(1)
+    {-120, 2040, 6360, 2040, 1, kGrey},  // LineH(2)
+    {-120, 2640, 6360, 2640, 1, kGrey},  // LineH(3)
+    {-120, 3240, 6360, 3240, 1, kGrey},  // LineH(4)
+    {-120, 3840, 6360, 3840, 1, kGrey},  // LineH(5)
+    {900, 855, 900, 4440, 1, kGrey},     // LineH(6) .. LineH(11): column borders
+    {1800, 855, 1800, 4440, 1, kGrey},
+    {2700, 855, 2700, 4440, 1, kGrey},
+    {3600, 855, 3600, 4440, 1, kGrey},
+    {4500, 855, 4500, 4440, 1, kGrey},
+    {5400, 855, 5400, 4440, 1, kGrey},
+    {-120, 4440, 6360, 4440, 2, kGrey},   // LineH(12)
+    {-120, 480, 6360, 480, 2, kGrey},     // LineH(13)
+    {-150, 15, 6480, 15, 2, kBlack},      // LineH(14): frame, top
+    {-240, 5340, 6840, 5340, 3, kBlack},  // LineH(15): frame, bottom
+    {15, -240, 15, 5760, 2, kBlack},      // LineH(16): frame, left
+    {6330, -240, 6330, 5760, 2, kBlack},  // LineH(17): frame, right
+};
+
+// The grid: cell 0 is designed, the others are placed from it.
+constexpr int kCells = 42;
+constexpr int kColumns = 7;
+constexpr QRgb kSelected = 0x00FF00, kToday = 0xFF8000;
+
+QFont DesignFont(const FontSpec& spec) {
+  QFont font;
+  const QString family = spec.family ? QString::fromUtf8(spec.family) : QStringLiteral("宋体");
+  if (family == u"宋体") {
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
+                      QStringLiteral("Noto Sans CJK SC")});
+    font.setStyleHint(QFont::Serif);
+  } else {
+    // Latin faces: the named one where installed, else the system sans; CJK
+    // characters in these labels come from the CJK sans.
+    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Noto Sans CJK SC")});
+    font.setStyleHint(QFont::SansSerif);
+  }
+  font.setPointSizeF(spec.points);
+  font.setBold(spec.bold);
+  return font;
+}
+
+void SetColours(QWidget* widget, std::optional<QRgb> foreground, std::optional<QRgb> background) {
+  QPalette palette = widget->palette();
+  if (foreground) {
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      palette.setColor(role, QColor::fromRgb(*foreground));
+  }
+  if (background) {
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+      palette.setColor(role, QColor::fromRgb(*background));
+  }
+  widget->setPalette(palette);
+  if (qobject_cast<QLabel*>(widget)) widget->setAutoFillBackground(background.has_value());
+}
+
+// Labels designed without a size follow their text.
+const char* const kAutoSize = "autoSize";
+
+// The design places lines of CJK text 16 pixels apart, for a face whose line
+// is its ideographic em box (0.88 em above the baseline, 0.12 em below).  The
+// CJK fallback faces reserve more room above and below the em box; trimming
+// it keeps self-sizing labels the height of their glyphs, so neighbouring
+// lines and boxes do not cover each other.
+void FitLineToEmBox(QLabel* label) {
+  const QFontMetricsF metrics(label->font());
+  const qreal em = label->font().pixelSize() > 0 ? label->font().pixelSize()
+                                                 : label->font().pointSizeF() * label->logicalDpiY() / 72.0;
+  const int above = qMax(0, qFloor(metrics.ascent() - 0.88 * em));
+  const int below = qMax(0, qFloor(metrics.descent() - 0.12 * em) - 1);
+  label->setContentsMargins(0, -above, 0, -below);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+// For a label of fixed size with centred text: centres the em box rather
+// than the face's taller line.
+void CentreEmBox(QLabel* label) {
+  const QFontMetricsF metrics(label->font());
+  const qreal em = label->font().pointSizeF() * label->logicalDpiY() / 72.0;
+  const int up = qRound(((metrics.ascent() - 0.88 * em) - (metrics.descent() - 0.12 * em)) / 2);
+  label->setContentsMargins(0, -up, 0, up);
+}
+
+void SetLabelText(QLabel* label, const QString& text) {
+  if (label->text() == text) return;
+  label->setText(text);
+  if (label->property(kAutoSize).toBool()) label->adjustSize();
+}
+
+void SetCellColours(QLabel* label, QRgb foreground, QRgb background) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor::fromRgb(foreground));
+  palette.setColor(QPalette::Window, QColor::fromRgb(background));
+  label->setPalette(palette);
+}
+
+void SetCellBackground(QLabel* label, QRgb background) {
+  SetCellColours(label, label->palette().color(QPalette::WindowText).rgb(), background);
+}
+
+// Paints the lines of Picture1 above its controls; clicks pass through.
+class LineLayer : public QWidget {
+ public:
+  explicit LineLayer(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("LineH"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    for (const LineSpec& line : kLines) {
+      QPen pen(QColor::fromRgb(line.colour), line.width);
+      pen.setCapStyle(Qt::FlatCap);
+      painter.setPen(pen);
+      painter.drawLine(QLineF(line.x1 / 15.0, line.y1 / 15.0, line.x2 / 15.0, line.y2 / 15.0));
+    }
+  }
+};
+
+// The area of the 42 cells inside Picture1.
+QRect GridArea() { return QRect(0, Px(840), Px(900) * kColumns, Px(600) * 6); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  QLabel::mousePressEvent(event);
+  event->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  QLabel::mouseReleaseEvent(event);
+  event->accept();
+  if (click) emit clicked();
+}
+
+CalendarPanel::CalendarPanel(QWidget* parent) : QWidget(parent), lines_(new LineLayer(this)) {}
+
+void CalendarPanel::RaiseLines() {
+  lines_->setGeometry(rect());
+  lines_->raise();
+}
+
+void CalendarPanel::WatchWheel(QWidget* cell) { cell->installEventFilter(this); }
+
+bool CalendarPanel::TurnWheel(QPoint position, int angle) {
+  if (!GridArea().contains(position)) return false;
+  wheelRemainder_ += angle;
+  const int steps = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
+  wheelRemainder_ -= steps * QWheelEvent::DefaultDeltasPerStep;
+  if (steps != 0) emit wheelTurned(steps);
+  return true;
+}
+
+void CalendarPanel::wheelEvent(QWheelEvent* event) {
+  event->setAccepted(TurnWheel(event->position().toPoint(), event->angleDelta().y()));
+}
+
+bool CalendarPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Wheel) return false;
+  const auto* cell = static_cast<QWidget*>(watched);
+  const auto* wheel = static_cast<QWheelEvent*>(event);
+  return TurnWheel(cell->mapTo(this, wheel->position().toPoint()), wheel->angleDelta().y());
+}
+
+// ---------------------------------------------------------------------------
+
+FormDravik::FormDravik(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(Credits::WindowTitle);
+  setWindowIcon(CalendarIcon());
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(620, 442);
+  setFont(DesignFont({}));
+  if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
+
+  CreateControls();
+
+  // Start-up.
+  Module干支::InitGanzhiTables();
+  PrepareWindow();
+  GoToToday();
+
+  TimerNow = new QTimer(this);
+  TimerNow->setObjectName(QStringLiteral("TimerNow"));
+  TimerNow->setInterval(950);
+  connect(TimerNow, &QTimer::timeout, this, &FormDravik::TickClock);
+  TimerNow->start();
+
+  Picture1->setFocus();
+}
+
+void FormDravik::CreateControls() {
+  for (const ControlSpec& spec : kLayout) {
+    QWidget* parent = spec.inPicture1 ? static_cast<QWidget*>(Picture1) : this;
+    const QString text = QString::fromUtf8(spec.text);
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+      case Kind::Panel:
+        widget = Picture1 = new CalendarPanel(parent);
+        break;
+      case Kind::Label:
+      case Kind::Click: {
+        QLabel* label = spec.kind == Kind::Click ? new ClickLabel(text, parent) : new QLabel(text, parent);
+        label->setAlignment(spec.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        widget = label;
+        break;
+      }
+      case Kind::TextBox:
+      case Kind::ReadOnly: {
+        auto* box = new QLineEdit(text, parent);
+        if (spec.kind == Kind::ReadOnly) {
+          box->setReadOnly(true);
+          box->setFrame(false);
+          box->setTextMargins(0, 0, 0, 0);
+          box->setFocusPolicy(Qt::ClickFocus);
+        }
+        widget = box;
+        break;
+      }
+      case Kind::Button:
+        widget = new QPushButton(text, parent);
+        break;
+      case Kind::List:
+        widget = new QListWidget(parent);
+        break;
+      case Kind::DropDown:
+        widget = new DropDownList(parent);
+        break;
+      case Kind::Picture:
+        widget = new PictureBox(spec.paint, parent);
+        break;
+    }
+    widget->setObjectName(QString::fromUtf8(spec.name));
+    widget->setFont(spec.font.family || spec.font.bold || spec.font.points != 10.5 ? DesignFont(spec.font) : font());
+    SetColours(widget, spec.foreground, spec.background);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && spec.centred) CentreEmBox(label);
+    if (*spec.tooltip) widget->setToolTip(QString::fromUtf8(spec.tooltip));
+    if (spec.cursor != Qt::ArrowCursor) widget->setCursor(spec.cursor);
+    if (spec.width > 0) {
+      widget->setGeometry(Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height));
+    } else {
+      widget->setProperty(kAutoSize, true);
+      if (auto* label = qobject_cast<QLabel*>(widget)) FitLineToEmBox(label);
+      widget->move(Px(spec.left), Px(spec.top));
+      widget->adjustSize();
+    }
+  }
+
+  auto find = [this](const char* name) { return findChild<QWidget*>(QString::fromUtf8(name)); };
+  ComboNian = static_cast<DropDownList*>(find("ComboNian"));
+  ComboYue = static_cast<DropDownList*>(find("ComboYue"));
+  LBNow = static_cast<QLabel*>(find("LBNow"));
+  LabelTDY = static_cast<ClickLabel*>(find("LabelTDY"));
+  Label4 = static_cast<ClickLabel*>(find("Label4"));
+  Command1 = static_cast<QPushButton*>(find("Command1"));
+  List1 = static_cast<QListWidget*>(find("List1"));
+  Text干支 = static_cast<QLineEdit*>(find("Text干支"));
+  LBDay_[0] = static_cast<ClickLabel*>(find("LBDay(0)"));
+  LBDayNL_[0] = static_cast<ClickLabel*>(find("LBDayNL(0)"));
+
+  // The footer: the maker's credit line and the link to the web page.
+  SetLabelText(static_cast<QLabel*>(find("Label2")), Credits::CreditLine);
+  SetLabelText(Label4, Credits::LinkCaption + Credits::WebAddress);
+  connect(Label4, &ClickLabel::clicked, this, [] {
+    // Whether a browser opens is the desktop's affair; a failure shows nothing.
+    (void)QDesktopServices::openUrl(QUrl(Credits::WebAddress));
+  });
+
+  // The frame lines LineH(14) .. LineH(17) close the panel; what the design
+  // lets run past the right and bottom lines (the bands, the grid lines) is
+  // cut off there.
+  Picture1->setMask(QRegion(0, 0, Px(6330) + 1, Px(5340) + 2));
+  Picture1->setFocusPolicy(Qt::StrongFocus);
+  Picture1->setAutoFillBackground(true);
+  Picture1->RaiseLines();
+  connect(Picture1, &CalendarPanel::wheelTurned, this, [this](int steps) {
+    const QDate shown(ComboNian->currentText().toInt(), ComboYue->currentText().toInt(), 1);
+    ShowMonth(shown.addMonths(-steps));
+  });
+  connect(LabelTDY, &ClickLabel::clicked, this, &FormDravik::GoToToday);
+  connect(ComboNian, &QComboBox::currentIndexChanged, this, &FormDravik::RefreshMonthView);
+  connect(ComboYue, &QComboBox::currentIndexChanged, this, &FormDravik::RefreshMonthView);
+}
+
+void FormDravik::PrepareWindow() {
+  LBDay_[0]->clear();
+  LBDayNL_[0]->clear();
+  auto copy = [](ClickLabel* original) {
+    auto* cell = new ClickLabel(original->parentWidget());
+    cell->setFont(original->font());
+    cell->setPalette(original->palette());
+    cell->setAutoFillBackground(original->autoFillBackground());
+    cell->setAlignment(original->alignment());
+    cell->setContentsMargins(original->contentsMargins());
+    cell->resize(original->size());
+    return cell;
+  };
+  const int rowPitch = LBDay_[0]->height() + LBDayNL_[0]->height();
+  for (int c = 1; c < kCells; ++c) {
+    LBDay_[size_t(c)] = copy(LBDay_[0]);
+    LBDayNL_[size_t(c)] = copy(LBDayNL_[0]);
+    LBDay_[size_t(c)]->setObjectName(QStringLiteral("LBDay(%1)").arg(c));
+    LBDayNL_[size_t(c)]->setObjectName(QStringLiteral("LBDayNL(%1)").arg(c));
+    LBDay_[size_t(c)]->move(LBDay_[0]->x() + LBDay_[0]->width() * (c % kColumns),
+                            LBDay_[0]->y() + rowPitch * (c / kColumns));
+    LBDayNL_[size_t(c)]->move(LBDayNL_[0]->x() + LBDayNL_[0]->width() * (c % kColumns),
+                              LBDayNL_[0]->y() + rowPitch * (c / kColumns));
+    LBDay_[size_t(c)]->show();
+    LBDayNL_[size_t(c)]->show();
+  }
+  for (int c = 0; c < kCells; ++c) {
+    Picture1->WatchWheel(LBDay_[size_t(c)]);
+    Picture1->WatchWheel(LBDayNL_[size_t(c)]);
+    connect(LBDay_[size_t(c)], &ClickLabel::clicked, this, [this, c] { SelectDay(int16_t(c)); });
+    connect(LBDayNL_[size_t(c)], &ClickLabel::clicked, this, [this, c] { SelectDay(int16_t(c)); });
+  }
+  Picture1->RaiseLines();
+
+  {
+    const QSignalBlocker blockYears(ComboNian), blockMonths(ComboYue);
+    QStringList years;
+    years.reserve(8400);
+    for (int year = 1600; year <= 9999; ++year) years << QString::number(year);
+    ComboNian->addItems(years);
+    for (int month = 1; month <= 12; ++month) ComboYue->addItem(QString::number(month));
+  }
+  ModuleQuenboXelmar::SetDropDownHeight(ComboNian, 300);
+  ModuleQuenboXelmar::SetDropDownHeight(ComboYue, 300);
+}
+
+void FormDravik::FillMonthGrid(const QString& yearText, const QString& monthText) {
+  const MonthGrid grid = ::FillMonthGrid(table_, yearText, monthText);
+  for (int c = 0; c < kCells; ++c) {
+    const MonthGridCell& cell = grid.cells[size_t(c)];
+    LBDay_[size_t(c)]->setText(cell.dayText);
+    LBDayNL_[size_t(c)]->setText(cell.lunarText);
+    SetCellColours(LBDay_[size_t(c)], kBlue, kWhite);
+    SetCellColours(LBDayNL_[size_t(c)], cell.red ? kRed : kBlack, kWhite);
+  }
+  selected_ = -1;
+}
+
+void FormDravik::SelectDay(int16_t c) {
+  if (c < 0 || c >= kCells) return;
+  const std::optional<DayPanel> panel = SelectDayPanel(table_, ComboNian->currentText(), ComboYue->currentText(),
+                                                       LBDay_[size_t(c)]->text(), ModuleQuenboXelmar::LocalNow(), shown_);
+  if (!panel) return;  // a cell outside the month
+  for (int i = 0; i < kCells; ++i) {
+    const QRgb background = i != c ? kWhite : panel->isToday ? kToday : kSelected;
+    SetCellBackground(LBDay_[size_t(i)], background);
+    SetCellBackground(LBDayNL_[size_t(i)], background);
+  }
+  selected_ = c;
+  ShowPanel(*panel);
+}
+
+void FormDravik::ShowPanel(const DayPanel& panel) {
+  shown_ = panel;
+  auto label = [this](const char* name) { return findChild<QLabel*>(QString::fromUtf8(name)); };
+  SetLabelText(label("Lb选定日"), panel.Lb选定日);
+  SetLabelText(label("Lb年代"), panel.Lb年代);
+  SetLabelText(label("Lb年月日"), panel.Lb年月日);
+  SetLabelText(label("Lb纳音"), panel.Lb纳音);
+  SetLabelText(label("Lb时辰顺序"), panel.Lb时辰顺序);
+  Text干支->setText(panel.Text干支);
+  Text干支->setCursorPosition(0);
+}
+
+QDate FormDravik::SelectedDate() const {
+  if (selected_ < 0) return {};
+  return QDate::fromString(shown_.Lb选定日, QStringLiteral("yyyy-MM-dd"));
+}
+
+void FormDravik::GoToToday() {
+  const QDate today = ToQDate(ModuleQuenboXelmar::LocalNow().date);
+  {
+    // Both boxes change together; the steps below bring the view to today.
+    const QSignalBlocker blockYears(ComboNian), blockMonths(ComboYue);
+    ComboNian->setCurrentText(QString::number(today.year()));
+    ComboYue->setCurrentText(QString::number(today.month()));
+  }
+  table_.EnsureYear(ComboNian->currentText().toInt());
+  FillMonthGrid(ComboNian->currentText(), ComboYue->currentText());
+  const QString day = QString::number(today.day());
+  for (int c = 0; c < kCells; ++c) {
+    if (LBDay_[size_t(c)]->text() == day) {
+      SelectDay(int16_t(c));
+      break;
+    }
+  }
+}
+
+void FormDravik::RefreshMonthView() {
+  table_.EnsureYear(ComboNian->currentText().toInt());
+  FillMonthGrid(ComboNian->currentText(), ComboYue->currentText());
+  for (int c = 0; c < kCells; ++c) {
+    if (LBDay_[size_t(c)]->text() == u"1") {
+      SelectDay(int16_t(c));
+      break;
+    }
+  }
+}
+
+void FormDravik::ShowMonth(QDate firstOfMonth) {
+  const QDate selected = SelectedDate();
+  const int day = selected.isValid() ? selected.day() : 1;
+  ShowDate(QDate(firstOfMonth.year(), firstOfMonth.month(), qMin(day, firstOfMonth.daysInMonth())));
+}
+
+void FormDravik::ShowDate(QDate date) {
+  if (!date.isValid() || date < QDate(1600, 1, 1) || date > QDate(9999, 12, 31)) return;
+  const QString year = QString::number(date.year());
+  const QString month = QString::number(date.month());
+  if (ComboNian->currentText() != year || ComboYue->currentText() != month) {
+    {
+      const QSignalBlocker blockYears(ComboNian), blockMonths(ComboYue);
+      ComboNian->setCurrentText(year);
+      ComboYue->setCurrentText(month);
+    }
+    table_.EnsureYear(date.year());
+    FillMonthGrid(year, month);
+  }
+  const QString day = QString::number(date.day());
+  for (int c = 0; c < kCells; ++c) {
+    if (LBDay_[size_t(c)]->text() == day) {
+      SelectDay(int16_t(c));
+      break;
+    }
+  }
+}
+
+void FormDravik::TickClock() { SetLabelText(LBNow, ClockText(ModuleQuenboXelmar::LocalNow())); }
+
+void FormDravik::keyPressEvent(QKeyEvent* event) {
+  QDate from = SelectedDate();
+  if (!from.isValid()) from = QDate(ComboNian->currentText().toInt(), ComboYue->currentText().toInt(), 1);
+  switch (event->key()) {
+    case Qt::Key_Left: ShowDate(from.addDays(-1)); break;
+    case Qt::Key_Right: ShowDate(from.addDays(1)); break;
+    case Qt::Key_Up: ShowDate(from.addDays(-7)); break;
+    case Qt::Key_Down: ShowDate(from.addDays(7)); break;
+    case Qt::Key_PageUp: ShowDate(from.addMonths(-1)); break;
+    case Qt::Key_PageDown: ShowDate(from.addMonths(1)); break;
+    case Qt::Key_Home: GoToToday(); break;
+    default: QWidget::keyPressEvent(event); return;
+  }
+  event->accept();
+}

@@ -1,0 +1,94 @@
+#include "day_panel.h"
+
+#include <QDate>
+
+#include "ganzhi.h"
+#include "month_branch.h"
+
+namespace {
+
+using ModuleQuenboXelmar::LocalDateTime;
+
+std::string Std(const QString& text) { return text.toStdString(); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// First character of a cycle name: its stem.
+std::string Stem(const QString& cycleName) { return Std(cycleName.left(1)); }
+
+std::chrono::year_month_day ToYmd(QDate date) {
+  return std::chrono::year_month_day{std::chrono::year{date.year()}, std::chrono::month{unsigned(date.month())},
+                                     std::chrono::day{unsigned(date.day())}};
+}
+
+int ParseNumber(const QString& text, bool* ok) { return text.trimmed().toInt(ok); }
+
+}  // namespace
+
+QDate ToQDate(std::chrono::year_month_day date) {
+  return QDate(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
+}
+
+QString ClockText(const LocalDateTime& now) {
+  const QDate date = ToQDate(now.date);
+  const long long seconds = now.timeOfDay.count();
+  return date.toString(QStringLiteral("yyyy年MM月dd日")) +
+         QStringLiteral("%1时%2分%3秒")
+             .arg(seconds / 3600, 2, 10, QChar(u'0'))
+             .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
+             .arg(seconds % 60, 2, 10, QChar(u'0'));
+}
+
+std::optional<DayPanel> SelectDayPanel(YearTable& table, const QString& yearText, const QString& monthText,
+                                       const QString& dayText, const LocalDateTime& now, const DayPanel& shown) {
+  bool yearOk = false, monthOk = false, dayOk = false;
+  const int year = ParseNumber(yearText, &yearOk);
+  const int month = ParseNumber(monthText, &monthOk);
+  const int day = ParseNumber(dayText, &dayOk);
+  const QDate date(year, month, day);
+  if (!yearOk || !monthOk || !dayOk || !date.isValid() || year < 1600 || year > 9999) return std::nullopt;
+
+  table.EnsureYear(year);
+  const QStringList& items = table.List汇总;
+
+  DayPanel panel = shown;
+  panel.Lb选定日 = date.toString(QStringLiteral("yyyy-MM-dd"));
+  panel.isToday = date == ToQDate(now.date);
+
+  // Lunar date: the item's text between the weekday and the term's name.
+  for (const QString& item : items) {
+    if (item.left(10) != panel.Lb选定日) continue;
+    const qsizetype length = item.contains(u'闰') ? 11 : 10;
+    panel.Lb年代 = item.chopped(qMin<qsizetype>(2, item.size())).right(length);
+    break;
+  }
+  panel.Lb年代.replace(QStringLiteral("冬月"), QStringLiteral("十一月"));
+  panel.Lb年代.replace(QStringLiteral("腊月"), QStringLiteral("十二月"));
+
+  // Year: the lunar year that begins in this Gregorian year (read on the
+  // 101st day, in April), the previous one before the day of 立春.
+  const QString lunarYear = items.size() > 100 ? items[100].mid(11, 2) : QString();
+  const QString yearName =
+      panel.Lb选定日 < table.Lb立春 ? Q(Module干支::CycleShift(Std(lunarYear), -1)) : lunarYear;
+
+  // 纳音 of the lunar year that begins in this Gregorian year, also before 立春.
+  const int position = Module干支::GanzhiPosition(Std(lunarYear));
+  if (position > 0) panel.Lb纳音 = Q(Module干支::NayinNames[size_t(position)]);
+
+  const QString monthName = Q(Module干支::MonthGanzhi(Stem(yearName), Std(MonthBranchOf(table, date))));
+  const QString dayName = Q(Module干支::DayGanzhi(ToYmd(date)));
+  panel.Lb年月日 = yearName + QStringLiteral("年 ") + monthName + QStringLiteral("月 ") + dayName + u'日';
+
+  panel.Lb时辰顺序.clear();
+  for (const QChar branch : QString::fromUtf8(Module干支::BranchText.data(), Module干支::BranchText.size())) {
+    panel.Lb时辰顺序 += Q(Module干支::HourGanzhi(Stem(dayName), Std(QString(branch)))) + u' ';
+  }
+
+  // From 23:00 the current double-hour belongs to the next day: only this
+  // line moves to the next day's name, the year and the month never do.
+  const bool lateHour = now.timeOfDay >= std::chrono::hours(23);
+  const QString dayName2 = lateHour ? Q(Module干支::CycleShift(Std(dayName), 1)) : dayName;
+  const QString hourName = Q(Module干支::HourGanzhi(Stem(dayName2), Module干支::BranchAtTimeOfDay(now.timeOfDay)));
+  panel.Text干支 = yearName + QStringLiteral("年 ") + monthName + QStringLiteral("月 ") + dayName2 +
+                   QStringLiteral("日 ") + hourName + u'时';
+  return panel;
+}

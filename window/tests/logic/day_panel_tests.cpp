@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "day_panel.h"
+#include "ganzhi.h"
+
+namespace {
+
+using ModuleQuenboXelmar::LocalDateTime;
+
+LocalDateTime At(int year, unsigned month, unsigned day, int hour, int minute = 0, int second = 0) {
+  return {std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}},
+          std::chrono::seconds(hour * 3600 + minute * 60 + second)};
+}
+
+class DayPanelTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { Module干支::InitGanzhiTables(); }
+  DayPanel Select(int month, int day, LocalDateTime now = At(2000, 1, 1, 12)) {
+    const auto panel = SelectDayPanel(table_, "2012", QString::number(month), QString::number(day), now);
+    EXPECT_TRUE(panel.has_value());
+    return panel.value_or(DayPanel{});
+  }
+  YearTable table_;
+};
+
+TEST_F(DayPanelTest, DescribesDaysAroundTheYearAndMonthBoundaries) {
+  const struct {
+    int month, day;
+    QString 年代, 年月日;
+  } cases[] = {
+      {1, 20, "辛卯(兔)年十二月廿七", "辛卯年 辛丑月 庚辰日"},  // before 立春: the previous year's name
+      {2, 3, "壬辰(龙)年正月十二", "辛卯年 辛丑月 甲午日"},
+      {2, 4, "壬辰(龙)年正月十三", "壬辰年 壬寅月 乙未日"},     // the day of 立春, whatever the hour
+      {5, 21, "壬辰(龙)年闰四月初一", "壬辰年 乙巳月 壬午日"},  // a leap month: eleven characters
+      {12, 6, "壬辰(龙)年十月廿三", "壬辰年 辛亥月 辛丑日"},
+      {12, 7, "壬辰(龙)年十月廿四", "壬辰年 壬子月 壬寅日"},    // 大雪 begins the 子 month
+      {12, 21, "壬辰(龙)年十一月初九", "壬辰年 壬子月 丙辰日"},  // 冬月 reads 十一月
+  };
+  for (const auto& c : cases) {
+    const DayPanel panel = Select(c.month, c.day);
+    EXPECT_EQ(panel.Lb年代, c.年代) << c.month << "-" << c.day;
+    EXPECT_EQ(panel.Lb年月日, c.年月日) << c.month << "-" << c.day;
+    EXPECT_EQ(panel.Lb纳音, "常流水");  // the 纳音 of 壬辰, before 立春 too
+  }
+}
+
+TEST_F(DayPanelTest, ListsTheDoubleHoursOfTheDay) {
+  // 2012-12-12 is a 丁 day: its 子 hour is 庚子.
+  EXPECT_EQ(Select(12, 12).Lb时辰顺序, "庚子 辛丑 壬寅 癸卯 甲辰 乙巳 丙午 丁未 戊申 己酉 庚戌 辛亥 ");
+}
+
+TEST_F(DayPanelTest, CurrentDoubleHourMovesToTheNextDayAt2300) {
+  const struct {
+    int hour, minute, second;
+    QString text;
+  } cases[] = {
+      {0, 0, 0, "壬辰年 壬子月 丁未日 庚子时"},
+      {22, 59, 59, "壬辰年 壬子月 丁未日 辛亥时"},
+      {23, 0, 0, "壬辰年 壬子月 戊申日 壬子时"},
+      {23, 30, 0, "壬辰年 壬子月 戊申日 壬子时"},
+  };
+  for (const auto& c : cases) {
+    const DayPanel panel = Select(12, 12, At(2020, 6, 1, c.hour, c.minute, c.second));
+    EXPECT_EQ(panel.Text干支, c.text) << c.hour << ":" << c.minute << ":" << c.second;
+    EXPECT_EQ(panel.Lb年月日, "壬辰年 壬子月 丁未日");  // the calendar day never moves
+  }
+}
+
+TEST_F(DayPanelTest, MarksToday) {
+  EXPECT_TRUE(Select(4, 15, At(2012, 4, 15, 8)).isToday);
+  EXPECT_FALSE(Select(4, 16, At(2012, 4, 15, 8)).isToday);
+  EXPECT_FALSE(Select(4, 15, At(2013, 4, 15, 8)).isToday);
+}
+
+TEST_F(DayPanelTest, NoDateNoPanel) {
+  const QString texts[][3] = {{"2012", "4", ""},    {"2012", "4", "31"}, {"2012", "2", "30"}, {"2012", "13", "1"},
+                              {"", "4", "1"},       {"2012", "4", "x"},  {"1599", "12", "31"}, {"10000", "1", "1"}};
+  for (const auto& t : texts) {
+    EXPECT_FALSE(SelectDayPanel(table_, t[0], t[1], t[2], At(2012, 4, 15, 8)).has_value())
+        << t[0].toStdString() << "-" << t[1].toStdString() << "-" << t[2].toStdString();
+  }
+  EXPECT_EQ(table_.BuildCount(), 0);  // nothing built for texts that are no date
+}
+
+TEST_F(DayPanelTest, KeepsLunarDateAndNayinWhenTheTableHasNone) {
+  // A table that claims the year but holds no item for the day.
+  table_.List汇总 = {QStringLiteral("2012-01-01日辛卯(兔)年腊月初八空空")};
+  DayPanel shown;
+  shown.Lb年代 = QStringLiteral("壬辰(龙)年三月十一");
+  shown.Lb纳音 = QStringLiteral("剑锋金");
+  const auto panel = SelectDayPanel(table_, "2012", "4", "1", At(2012, 4, 15, 8), shown);
+  ASSERT_TRUE(panel.has_value());
+  EXPECT_EQ(panel->Lb选定日, "2012-04-01");
+  EXPECT_EQ(panel->Lb年代, "壬辰(龙)年三月十一");
+  EXPECT_EQ(panel->Lb纳音, "剑锋金");
+  EXPECT_EQ(table_.BuildCount(), 0);
+}
+
+TEST(ClockText, WritesEveryFieldWithTwoDigits) {
+  EXPECT_EQ(ClockText(At(2012, 4, 15, 9, 5, 7)), "2012年04月15日09时05分07秒");
+  EXPECT_EQ(ClockText(At(1600, 1, 1, 0, 0, 0)), "1600年01月01日00时00分00秒");
+  EXPECT_EQ(ClockText(At(9999, 12, 31, 23, 59, 59)), "9999年12月31日23时59分59秒");
+}
+
+}  // namespace
