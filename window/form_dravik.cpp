@@ -183,10 +183,14 @@ const char* const kAutoSize = "autoSize";
 // CJK fallback faces reserve more room above and below the em box; trimming
 // it keeps self-sizing labels the height of their glyphs, so neighbouring
 // lines and boxes do not cover each other.
+qreal EmPixels(const QLabel* label) {
+  const QFont& font = label->font();
+  return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * label->logicalDpiY() / 72.0;
+}
+
 void FitLineToEmBox(QLabel* label) {
   const QFontMetricsF metrics(label->font());
-  const qreal em = label->font().pixelSize() > 0 ? label->font().pixelSize()
-                                                 : label->font().pointSizeF() * label->logicalDpiY() / 72.0;
+  const qreal em = EmPixels(label);
   const int above = qMax(0, qFloor(metrics.ascent() - 0.88 * em));
   const int below = qMax(0, qFloor(metrics.descent() - 0.12 * em) - 1);
   label->setContentsMargins(0, -above, 0, -below);
@@ -197,7 +201,7 @@ void FitLineToEmBox(QLabel* label) {
 // than the face's taller line.
 void CentreEmBox(QLabel* label) {
   const QFontMetricsF metrics(label->font());
-  const qreal em = label->font().pointSizeF() * label->logicalDpiY() / 72.0;
+  const qreal em = EmPixels(label);
   const int up = qRound(((metrics.ascent() - 0.88 * em) - (metrics.descent() - 0.12 * em)) / 2);
   label->setContentsMargins(0, -up, 0, up);
 }

@@ -96,6 +96,15 @@ TEST_F(DayPanelTest, KeepsLunarDateAndNayinWhenTheTableHasNone) {
   EXPECT_EQ(table_.BuildCount(), 0);
 }
 
+TEST_F(DayPanelTest, BringsBackTheYearOnDisplay) {
+  // Another action left the table on another year: the selection rebuilds it.
+  table_.EnsureYear(2013);
+  const DayPanel panel = Select(1, 20);
+  EXPECT_TRUE(table_.Holds(2012));
+  EXPECT_EQ(panel.Lb年代, "辛卯(兔)年十二月廿七");
+  EXPECT_EQ(panel.Lb年月日, "辛卯年 辛丑月 庚辰日");
+}
+
 TEST(ClockText, WritesEveryFieldWithTwoDigits) {
   EXPECT_EQ(ClockText(At(2012, 4, 15, 9, 5, 7)), "2012年04月15日09时05分07秒");
   EXPECT_EQ(ClockText(At(1600, 1, 1, 0, 0, 0)), "1600年01月01日00时00分00秒");
