@@ -386,6 +386,9 @@ void FormDravik::CreateControls() {
   Label4 = static_cast<ClickLabel*>(find("Label4"));
   Command1 = static_cast<QPushButton*>(find("Command1"));
   List1 = static_cast<QListWidget*>(find("List1"));
+  Text2 = static_cast<QLineEdit*>(find("Text2"));
+  Text3 = static_cast<QLineEdit*>(find("Text3"));
+  Text4 = static_cast<QLineEdit*>(find("Text4"));
   Text干支 = static_cast<QLineEdit*>(find("Text干支"));
   LBDay_[0] = static_cast<ClickLabel*>(find("LBDay(0)"));
   LBDayNL_[0] = static_cast<ClickLabel*>(find("LBDayNL(0)"));
@@ -412,6 +415,8 @@ void FormDravik::CreateControls() {
   connect(LabelTDY, &ClickLabel::clicked, this, &FormDravik::GoToToday);
   connect(ComboNian, &QComboBox::currentIndexChanged, this, &FormDravik::RefreshMonthView);
   connect(ComboYue, &QComboBox::currentIndexChanged, this, &FormDravik::RefreshMonthView);
+  connect(Command1, &QPushButton::clicked, this, &FormDravik::RunSearch);
+  connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ShowFoundDate(item->text()); });
 }
 
 void FormDravik::PrepareWindow() {

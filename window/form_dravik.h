@@ -9,7 +9,10 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
+#include "conversions.h"
+#include "date_search.h"
 #include "day_panel.h"
 #include "year_table.h"
 
@@ -78,6 +81,31 @@ class FormDravik : public QWidget {
   // The clock: one tick of TimerNow.
   void TickClock();
 
+  // Conversions offered to other programs; they read (and move) the one
+  // year table, like everything the window shows.
+  QString 公历转为农历(QDate date);
+  QString 农历转为公历(QDate lunarDate, int16_t ordinaryFlag);
+  QString 农历转为公历(int lunarYear, int lunarMonth, int lunarDay, int16_t ordinaryFlag);
+  QString 获取公历的干支六字(QDate date);  // also shows the year's 纳音 in Lb纳音
+  QString 获取公历的干支八字(QDate date, int16_t hourIndex);
+  QString 获取公历的时辰顺序(QDate date);
+
+  // The stems-and-branches search: fills List1 as dates are found, then
+  // tells the outcome in a message box.  Returns the found dates.
+  QString 干支六字转公历日期(const QString& query, QDate startDate, QDate endDate);
+
+  // Command1: the search with the texts of Text2, Text3 and Text4.  A box
+  // that holds no date stops it with a message naming the box.
+  void RunSearch();
+
+  // A click on a found date ("yyyy年mm月dd日"): shows its month and selects it.
+  void ShowFoundDate(const QString& item);
+
+  // Every message box of the window goes through this function; tests
+  // replace it so that no modal box waits for a click.
+  using MessageFunction = std::function<void(QWidget* parent, const QString& title, const QString& text, MessageIcon)>;
+  static void SetMessageFunction(MessageFunction show);
+
   const YearTable& yearTable() const { return table_; }
   ClickLabel* LBDay(int c) const { return LBDay_[size_t(c)]; }
   ClickLabel* LBDayNL(int c) const { return LBDayNL_[size_t(c)]; }
@@ -93,6 +121,9 @@ class FormDravik : public QWidget {
   ClickLabel* Label4 = nullptr;
   QPushButton* Command1 = nullptr;
   QListWidget* List1 = nullptr;
+  QLineEdit* Text2 = nullptr;
+  QLineEdit* Text3 = nullptr;
+  QLineEdit* Text4 = nullptr;
   QLineEdit* Text干支 = nullptr;
   QTimer* TimerNow = nullptr;
 
@@ -103,8 +134,11 @@ class FormDravik : public QWidget {
   void CreateControls();
   void ShowPanel(const DayPanel& panel);
   void ShowMonth(QDate firstOfMonth);
+  void ShowMessage(const QString& text, MessageIcon icon);
+  void ShowConvertedNayin();  // Lb纳音 shows the 纳音 of the latest six-character conversion
 
   YearTable table_;
+  DateConversions conversions_{table_};
   DayPanel shown_;
   int selected_ = -1;
   std::array<ClickLabel*, 42> LBDay_{};

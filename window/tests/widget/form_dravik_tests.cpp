@@ -4,6 +4,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -273,6 +275,102 @@ TEST_F(FormDravikTest, WheelOverTheGridTurnsTheMonth) {
   EXPECT_EQ(form_->ComboYue->currentText(), "3");
   turn(form_->LBDay(10), 60);
   EXPECT_EQ(form_->ComboYue->currentText(), "2");
+}
+
+
+// The search side of the window, with every message box caught.
+class FormDravikSearchTest : public FormDravikTest {
+ protected:
+  struct Shown {
+    QString title, text;
+    MessageIcon icon;
+  };
+  void SetUp() override {
+    FormDravik::SetMessageFunction([this](QWidget*, const QString& title, const QString& text, MessageIcon icon) {
+      messages_.push_back({title, text, icon});
+    });
+    Open();
+  }
+  void TearDown() override {
+    FormDravik::SetMessageFunction({});
+    FormDravikTest::TearDown();
+  }
+  QStringList Found() const {
+    QStringList items;
+    for (int i = 0; i < form_->List1->count(); ++i) items << form_->List1->item(i)->text();
+    return items;
+  }
+  std::vector<Shown> messages_;
+};
+
+TEST_F(FormDravikSearchTest, TheButtonSearchesAndAFoundDateIsShownByAClick) {
+  QTest::mouseClick(form_->Command1, Qt::LeftButton);
+  const QStringList expected = {"1713年01月03日", "1772年12月19日", "2012年12月21日", "2072年12月06日"};
+  EXPECT_EQ(Found(), expected);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].title, form_->windowTitle());
+  EXPECT_EQ(messages_[0].text, "查询完毕！共有 4 项。点击即可显示！ ");
+  EXPECT_EQ(messages_[0].icon, MessageIcon::Information);
+
+  auto* item = form_->List1->item(2);
+  QTest::mouseClick(form_->List1->viewport(), Qt::LeftButton, {}, form_->List1->visualItemRect(item).center());
+  EXPECT_EQ(form_->ComboNian->currentText(), "2012");
+  EXPECT_EQ(form_->ComboYue->currentText(), "12");
+  EXPECT_EQ(form_->SelectedCell(), CellOfDay(21));
+  EXPECT_EQ(Text("Lb年月日"), "壬辰年 壬子月 丙辰日");
+}
+
+TEST_F(FormDravikSearchTest, BoxesThatHoldNoDateStopTheSearch) {
+  form_->List1->addItem(QStringLiteral("2012年12月21日"));
+  struct Case {
+    const char* start;
+    const char* end;
+    const char* box;
+  };
+  for (const Case& c : {Case{"2012-13-1", "2100-12-31", "起始日期"}, Case{"1600-1-1", "abc", "终止日期"},
+                        Case{"", "2100-12-31", "起始日期"}, Case{"1600-1-1", "2012/4/1", "终止日期"}}) {
+    messages_.clear();
+    form_->Text3->setText(QString::fromUtf8(c.start));
+    form_->Text4->setText(QString::fromUtf8(c.end));
+    form_->RunSearch();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].text.startsWith(QString::fromUtf8(c.box))) << messages_[0].text.toStdString();
+    EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("2012-4-1"))) << messages_[0].text.toStdString();
+    EXPECT_EQ(messages_[0].icon, MessageIcon::Error);
+    EXPECT_EQ(Found(), QStringList{"2012年12月21日"});
+  }
+  // Start after end: the list keeps its items too.
+  messages_.clear();
+  form_->Text3->setText("2013-1-1");
+  form_->Text4->setText("2012-1-1");
+  form_->RunSearch();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].text, "起始日期在终止日期之后！");
+  EXPECT_EQ(Found(), QStringList{"2012年12月21日"});
+}
+
+TEST_F(FormDravikSearchTest, AFoundDateOutsideTheYearsOfTheYearBoxIsNotShown) {
+  const QString year = form_->ComboNian->currentText(), month = form_->ComboYue->currentText();
+  const int selected = form_->SelectedCell();
+  form_->ShowFoundDate(QStringLiteral("1599年12月31日"));
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("1600")));
+  EXPECT_EQ(form_->ComboNian->currentText(), year);
+  EXPECT_EQ(form_->ComboYue->currentText(), month);
+  EXPECT_EQ(form_->SelectedCell(), selected);
+}
+
+TEST_F(FormDravikSearchTest, PublicConversionsAndTheirEffectOnThePanel) {
+  EXPECT_EQ(form_->公历转为农历(QDate(2012, 4, 1)), "壬辰(龙)年三月十一日");
+  EXPECT_EQ(form_->农历转为公历(QDate(2012, 4, 1), 0), "2012-05-21");
+  EXPECT_EQ(form_->农历转为公历(1651, 1, 1, 0), "1651-02-20");
+  EXPECT_EQ(form_->获取公历的干支八字(QDate(2012, 12, 21), 1), "壬辰年 壬子月 丙辰日 戊子时");
+  EXPECT_EQ(form_->获取公历的干支六字(QDate(1984, 6, 1)), "甲子年 己巳月 丙寅日");
+  EXPECT_EQ(Text("Lb纳音"), "海中金");
+  // A click on a day of the month on display shows that day, not the year converted last.
+  ClickDay(20);
+  EXPECT_EQ(Text("Lb选定日"), "2012-04-20");
+  EXPECT_EQ(Text("Lb纳音"), "常流水");
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+// The window's conversions and its stems-and-branches search: the right-hand
+// side of the window (Text2, Text3, Text4, Command1, List1) and the message
+// boxes.  The work itself is done by the headless logic.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+
+#include "date_text.h"
+#include "form_dravik.h"
+
+namespace {
+
+void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
+  QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information, title, text,
+                  QMessageBox::Ok, parent);
+  box.exec();
+}
+
+FormDravik::MessageFunction& MessageShower() {
+  static FormDravik::MessageFunction show = ShowMessageBox;
+  return show;
+}
+
+}  // namespace
+
+void FormDravik::SetMessageFunction(MessageFunction show) {
+  MessageShower() = show ? std::move(show) : MessageFunction(ShowMessageBox);
+}
+
+void FormDravik::ShowMessage(const QString& text, MessageIcon icon) { MessageShower()(this, windowTitle(), text, icon); }
+
+QString FormDravik::公历转为农历(QDate date) { return conversions_.公历转为农历(date); }
+
+QString FormDravik::农历转为公历(QDate lunarDate, int16_t ordinaryFlag) {
+  return conversions_.农历转为公历(lunarDate, ordinaryFlag);
+}
+
+QString FormDravik::农历转为公历(int lunarYear, int lunarMonth, int lunarDay, int16_t ordinaryFlag) {
+  return conversions_.农历转为公历(lunarYear, lunarMonth, lunarDay, ordinaryFlag);
+}
+
+void FormDravik::ShowConvertedNayin() {
+  auto* label = findChild<QLabel*>(QStringLiteral("Lb纳音"));
+  if (!label || conversions_.Lb纳音.isEmpty() || label->text() == conversions_.Lb纳音) return;
+  label->setText(conversions_.Lb纳音);
+  label->adjustSize();
+  shown_.Lb纳音 = conversions_.Lb纳音;
+}
+
+QString FormDravik::获取公历的干支六字(QDate date) {
+  const QString six = conversions_.获取公历的干支六字(date);
+  ShowConvertedNayin();
+  return six;
+}
+
+QString FormDravik::获取公历的干支八字(QDate date, int16_t hourIndex) {
+  const QString eight = conversions_.获取公历的干支八字(date, hourIndex);
+  ShowConvertedNayin();
+  return eight;
+}
+
+QString FormDravik::获取公历的时辰顺序(QDate date) { return conversions_.获取公历的时辰顺序(date); }
+
+QString FormDravik::干支六字转公历日期(const QString& query, QDate startDate, QDate endDate) {
+  bool cleared = false;
+  auto clearOnce = [&] {
+    if (!cleared) List1->clear();
+    cleared = true;
+  };
+  const SearchOutcome outcome = ::干支六字转公历日期(conversions_, query, startDate, endDate, [&](const QString& found) {
+    clearOnce();
+    List1->addItem(found);
+    List1->repaint();  // the search holds the thread: show each date as it is found
+  });
+  if (outcome.listReplaced) clearOnce();
+  ShowConvertedNayin();  // the conversions of the search leave their 纳音 in the panel
+  ShowMessage(outcome.message.text, outcome.message.icon);
+  return outcome.result;
+}
+
+void FormDravik::RunSearch() {
+  const auto end = ParseDateText(Text4->text());
+  const auto start = ParseDateText(Text3->text());
+  for (const auto& [date, box, caption] :
+       {std::tuple{start, Text3, QStringLiteral("起始日期")}, std::tuple{end, Text4, QStringLiteral("终止日期")}}) {
+    if (!date) {
+      ShowMessage(caption + QStringLiteral("“") + box->text() + QStringLiteral("”不是日期。请按 ") + AcceptedDateForms +
+                      QStringLiteral(" 的格式输入（年份 1000 至 9999）。"),
+                  MessageIcon::Error);
+      box->setFocus();
+      return;
+    }
+  }
+  干支六字转公历日期(Text2->text(), *start, *end);
+}
+
+void FormDravik::ShowFoundDate(const QString& item) {
+  const QDate date = ParseDateText(item).value_or(QDate());
+  if (!date.isValid()) return;
+  if (date.year() < 1600 || date.year() > 9999) {
+    ShowMessage(item + QStringLiteral("不在 1600 至 9999 年之间，日历无法显示。"), MessageIcon::Information);
+    return;
+  }
+  ShowDate(date);
+}
