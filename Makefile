@@ -22,12 +22,15 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+BENCH_FLAGS = --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 bench: build
-	@$(BUILD)/bench/calendar_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	@$(BUILD)/bench/calendar_bench $(BENCH_FLAGS)
+	@$(BUILD)/bench/window_logic_bench $(BENCH_FLAGS)
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/window/window_bench $(BENCH_FLAGS)
 
 screenshot: build
 	@xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/window/wannianli --screenshot $(BUILD)/screenshot.png
 	@echo "Wrote $(BUILD)/screenshot.png"
 
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-sanitize build-fuzz
