@@ -2,10 +2,13 @@
 # make test   installs what is missing, builds and runs every test
 # make bench  builds and runs the benchmarks
 # make screenshot  opens the window on a virtual display and saves build/screenshot.png
+# make install  installs wannianli, nongli, the manual page, the desktop entry and
+#               the icon under PREFIX (default /usr/local); DESTDIR=... stages them
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all setup build run test bench screenshot clean
+.PHONY: all setup build run test bench screenshot install clean
 
 all: build
 
@@ -31,6 +34,9 @@ bench: build
 screenshot: build
 	@xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/window/wannianli --screenshot $(BUILD)/screenshot.png
 	@echo "Wrote $(BUILD)/screenshot.png"
+
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-fuzz
