@@ -1,7 +1,7 @@
 #include "conversions.h"
 
+#include "date_ganzhi.h"
 #include "ganzhi.h"
-#include "month_branch.h"
 
 namespace {
 
@@ -12,33 +12,13 @@ const QString kDayNames = QStringLiteral(
     "初一初二初三初四初五初六初七初八初九初十十一十二十三十四十五十六十七十八十九廿十廿一廿二廿三廿四廿五廿六廿七廿八廿"
     "九卅十");
 
-std::string Std(const QString& s) { return s.toStdString(); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-std::chrono::year_month_day Ymd(QDate date) {
-  return std::chrono::year{date.year()} / std::chrono::month{unsigned(date.month())} /
-         std::chrono::day{unsigned(date.day())};
-}
-
-
-QString TwelveHours(QDate date) {
-  const std::string dayStem = Std(Q(Module干支::DayGanzhi(Ymd(date))).left(1));
-  QString hours;
-  for (QChar branch : kBranches) hours += Q(Module干支::HourGanzhi(dayStem, Std(QString(branch)))) + u' ';
-  return hours;
-}
+QString DayName(QDate date) { return QString::fromStdString(Module干支::DayGanzhi(ToYmd(date))); }
 
 }  // namespace
 
-QString DateKey(QDate date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
-
-QString ItemLunarText(const QString& item) {
-  return item.mid(11, item.contains(QStringLiteral("闰")) ? 11 : 10);
-}
-
 QString DateConversions::公历转为农历(QDate date) {
   if (!date.isValid()) return {};
-  const QString S = DateKey(date);
+  const QString S = date.toString(QStringLiteral("yyyy-MM-dd"));
   table_.EnsureYear(date.year());
   for (const QString& item : table_.List汇总)
     if (item.startsWith(S)) return ItemLunarText(item) + QStringLiteral("日");
@@ -92,22 +72,19 @@ QString DateConversions::农历转为公历(int Y, int M, int N, int16_t ordinar
 QString DateConversions::获取公历的干支六字(QDate date) {
   if (!date.isValid()) return {};
   公历转为农历(date);
-  const QString Y = table_.List汇总.value(100).mid(11, 2);
-  const QString YN = DateKey(date) >= table_.Lb立春 ? Y : Q(Module干支::CycleShift(Std(Y), -1));
-  if (const int n = Module干支::GanzhiPosition(Std(Y)); n > 0) Lb纳音 = Q(Module干支::NayinNames[n]);
-  const QString MN = Q(Module干支::MonthGanzhi(Std(YN.left(1)), Std(MonthBranchOf(table_, date))));
-  const QString DN = Q(Module干支::DayGanzhi(Ymd(date)));
-  return YN + QStringLiteral("年 ") + MN + QStringLiteral("月 ") + DN + QStringLiteral("日");
+  const DateGanzhi g = GanzhiOfDate(table_, date);
+  if (!g.nayin.isEmpty()) Lb纳音 = g.nayin;
+  return g.SixCharacters();
 }
 
 QString DateConversions::获取公历的干支八字(QDate date, int16_t hourIndex) {
   if (!date.isValid() || hourIndex < 1 || hourIndex > 12) return {};
-  const std::string dayStem = Std(Q(Module干支::DayGanzhi(Ymd(date))).left(1));
-  const QString hour = Q(Module干支::HourGanzhi(dayStem, Std(kBranches.mid(hourIndex - 1, 1))));
+  const QString hour = QString::fromStdString(
+      Module干支::HourGanzhi(DayName(date).left(1).toStdString(), kBranches.mid(hourIndex - 1, 1).toStdString()));
   return 获取公历的干支六字(date) + u' ' + hour + QStringLiteral("时");
 }
 
 QString DateConversions::获取公历的时辰顺序(QDate date) {
   if (!date.isValid()) return {};
-  return TwelveHours(date);
+  return TwelveDoubleHours(DayName(date));
 }

@@ -47,8 +47,3 @@ class DateConversions {
   YearTable& table_;
 };
 
-// Helpers shared with the selected-day panel.
-QString DateKey(QDate date);  // "yyyy-mm-dd"
-// The lunar text of a year-table item: the 10 (11 in a leap month) characters
-// from position 12.
-QString ItemLunarText(const QString& item);

@@ -1,5 +1,6 @@
 #include "date_search.h"
 
+#include "date_ganzhi.h"
 #include "ganzhi.h"
 
 namespace {
@@ -9,11 +10,6 @@ QString WithoutSeparators(QString text) {
                                    QStringLiteral("日"), QStringLiteral("时")})
     text.remove(separator);
   return text;
-}
-
-std::chrono::year_month_day Ymd(QDate date) {
-  return std::chrono::year{date.year()} / std::chrono::month{unsigned(date.month())} /
-         std::chrono::day{unsigned(date.day())};
 }
 
 SearchOutcome NothingFound(const QString& queryText) {
@@ -58,7 +54,7 @@ SearchOutcome 干支六字转公历日期(DateConversions& conversions, const QS
   // The first day carrying the day name; the others follow every 60 days.
   QDate dF;
   for (int i = 0; i <= 60 && !dF.isValid(); ++i)
-    if (Module干支::DayGanzhi(Ymd(startDate.addDays(i))) == DQ) dF = startDate.addDays(i);
+    if (Module干支::DayGanzhi(ToYmd(startDate.addDays(i))) == DQ) dF = startDate.addDays(i);
   if (!dF.isValid()) return NothingFound(queryText);
 
   outcome.listReplaced = true;

@@ -2,8 +2,8 @@
 
 #include <QDate>
 
+#include "date_ganzhi.h"
 #include "ganzhi.h"
-#include "month_branch.h"
 
 namespace {
 
@@ -15,18 +15,9 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 // First character of a cycle name: its stem.
 std::string Stem(const QString& cycleName) { return Std(cycleName.left(1)); }
 
-std::chrono::year_month_day ToYmd(QDate date) {
-  return std::chrono::year_month_day{std::chrono::year{date.year()}, std::chrono::month{unsigned(date.month())},
-                                     std::chrono::day{unsigned(date.day())}};
-}
-
 int ParseNumber(const QString& text, bool* ok) { return text.trimmed().toInt(ok); }
 
 }  // namespace
-
-QDate ToQDate(std::chrono::year_month_day date) {
-  return QDate(int(date.year()), int(unsigned(date.month())), int(unsigned(date.day())));
-}
 
 QString ClockText(const LocalDateTime& now) {
   const QDate date = ToQDate(now.date);
@@ -56,32 +47,21 @@ std::optional<DayPanel> SelectDayPanel(YearTable& table, const QString& yearText
 
   // Lunar date: the item's text between the weekday and the term's name.
   for (const QString& item : items) {
-    if (item.left(10) != panel.Lb选定日) continue;
-    const qsizetype length = item.contains(u'闰') ? 11 : 10;
-    panel.Lb年代 = item.chopped(qMin<qsizetype>(2, item.size())).right(length);
-    break;
+    if (item.startsWith(panel.Lb选定日)) {
+      panel.Lb年代 = ItemLunarText(item);
+      break;
+    }
   }
   panel.Lb年代.replace(QStringLiteral("冬月"), QStringLiteral("十一月"));
   panel.Lb年代.replace(QStringLiteral("腊月"), QStringLiteral("十二月"));
 
-  // Year: the lunar year that begins in this Gregorian year (read on the
-  // 101st day, in April), the previous one before the day of 立春.
-  const QString lunarYear = items.size() > 100 ? items[100].mid(11, 2) : QString();
-  const QString yearName =
-      panel.Lb选定日 < table.Lb立春 ? Q(Module干支::CycleShift(Std(lunarYear), -1)) : lunarYear;
-
-  // 纳音 of the lunar year that begins in this Gregorian year, also before 立春.
-  const int position = Module干支::GanzhiPosition(Std(lunarYear));
-  if (position > 0) panel.Lb纳音 = Q(Module干支::NayinNames[size_t(position)]);
-
-  const QString monthName = Q(Module干支::MonthGanzhi(Stem(yearName), Std(MonthBranchOf(table, date))));
-  const QString dayName = Q(Module干支::DayGanzhi(ToYmd(date)));
-  panel.Lb年月日 = yearName + QStringLiteral("年 ") + monthName + QStringLiteral("月 ") + dayName + u'日';
-
-  panel.Lb时辰顺序.clear();
-  for (const QChar branch : QString::fromUtf8(Module干支::BranchText.data(), Module干支::BranchText.size())) {
-    panel.Lb时辰顺序 += Q(Module干支::HourGanzhi(Stem(dayName), Std(QString(branch)))) + u' ';
-  }
+  const DateGanzhi g = GanzhiOfDate(table, date);
+  if (!g.nayin.isEmpty()) panel.Lb纳音 = g.nayin;
+  const QString& yearName = g.year;
+  const QString& monthName = g.month;
+  const QString& dayName = g.day;
+  panel.Lb年月日 = g.SixCharacters();
+  panel.Lb时辰顺序 = TwelveDoubleHours(dayName);
 
   // From 23:00 the current double-hour belongs to the next day: only this
   // line moves to the next day's name, the year and the month never do.

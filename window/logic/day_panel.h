@@ -9,6 +9,7 @@
 #include <QString>
 #include <optional>
 
+#include "date_ganzhi.h"
 #include "local_clock.h"
 #include "year_table.h"
 
@@ -34,5 +35,3 @@ std::optional<DayPanel> SelectDayPanel(YearTable& table, const QString& yearText
 // Local date and time as the clock label shows them: 2012年04月15日09时05分07秒.
 QString ClockText(const ModuleQuenboXelmar::LocalDateTime& now);
 
-// QDate of a calendar date of the core.
-QDate ToQDate(std::chrono::year_month_day date);

@@ -107,6 +107,8 @@ QString RecordSolarTerm(const QString& record) {
   return SolarTermText.contains(last2) ? last2 : kNone;
 }
 
+QString ItemLunarText(const QString& item) { return item.mid(11, item.contains(kLeap) ? 11 : 10); }
+
 void YearTable::BuildYearTable(int16_t year) {
   ++buildCount_;
   List整理.clear();

@@ -17,6 +17,10 @@ QString RecordWeekday(const QString& record);    // one character, empty without
 QString RecordLunarText(const QString& record);  // lunar-year name, 年, month and day names
 QString RecordSolarTerm(const QString& record);  // the term's name or 空空
 
+// The lunar text of a List汇总 item: the 10 characters from position 12, 11 in
+// a leap month, e.g. 壬辰(龙)年闰四月初一.
+QString ItemLunarText(const QString& item);
+
 class YearTable {
  public:
   // Item of List汇总 (characters from 1): 1..10 "yyyy-mm-dd", 11 the weekday,
