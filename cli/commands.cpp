@@ -180,6 +180,7 @@ QString DateKeyText(QDate date) { return date.toString(QStringLiteral("yyyy-MM-d
 
 struct Context {
   OutputTarget target;
+  OutputStream stream;
   YearTable table;
   DateConversions conversions{table};
   QString commandName;  // for messages
@@ -370,7 +371,8 @@ Outcome IcsCommand(const Arguments& read, Context& context) {
                .arg(first));
   const ModuleQuenboXelmar::LocalDateTime now = ModuleQuenboXelmar::LocalNow();
   const QDateTime stamp(ToQDate(now.date), QTime(0, 0).addSecs(int(now.timeOfDay.count())), Qt::LocalTime);
-  return {0, LunarCalendarIcs(context.table, first, last, stamp), {}};
+  WriteLunarCalendarIcs(context.table, first, last, stamp, context.stream);
+  return {0, {}, {}};
 }
 
 bool UseColor(const Arguments& read, const OutputTarget& target) {
@@ -469,7 +471,7 @@ const std::vector<Entry>& Commands() {
             kJsonHelp +
             "\nExamples:\n"
             "  nongli search \"壬辰年 壬子月 丙辰日\"\n"
-            "  nongli search 甲子甲子甲子 --from 1900-1-1 --to 2100-12-31\n"},
+            "  nongli search 甲子丙子甲子 --from 1900-1-1 --to 2100-12-31   1924年12月11日\n"},
        SearchCommand},
       {{"day", "nongli day DATE [--time HH:MM:SS] [--json]", {"--json"}, {"--time"}, 1, 1,
         "Everything the calendar tells about one day: the date, its lunar date, the stems and\n"
@@ -569,9 +571,10 @@ Outcome Dispatch(const QStringList& arguments, Context& context) {
 
 }  // namespace
 
-Outcome RunNongli(const QStringList& arguments, const OutputTarget& target) {
+Outcome RunNongli(const QStringList& arguments, const OutputTarget& target, const OutputStream& stream) {
   Context context;
   context.target = target;
+  context.stream = stream;
   try {
     Outcome outcome = Dispatch(arguments, context);
     if (outcome.status == 2) outcome.out.clear();

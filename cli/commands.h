@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // What nongli knows about where its output goes.
 struct OutputTarget {
@@ -20,5 +21,10 @@ struct Outcome {
   QString message;  // one line for standard error, empty for none
 };
 
+// Where a long output goes while it is made (the iCalendar file of many
+// years); everything else comes back in Outcome::out.  Nothing is streamed
+// before the arguments have been found good.
+using OutputStream = std::function<void(const QByteArray&)>;
+
 // Runs nongli with its arguments (without the program name).
-Outcome RunNongli(const QStringList& arguments, const OutputTarget& target);
+Outcome RunNongli(const QStringList& arguments, const OutputTarget& target, const OutputStream& stream);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <utility>
 
 #include "conversions.h"
 #include "term_times.h"
@@ -65,7 +66,8 @@ class Writer {
     Line(QStringLiteral("END"), QStringLiteral("VEVENT"));
   }
 
-  QByteArray Text() const { return text_; }
+  // The text written since the last call.
+  QByteArray Take() { return std::exchange(text_, {}); }
 
  private:
   QByteArray stamp_;
@@ -108,7 +110,8 @@ QString EscapeText(const QString& text) {
   return escaped;
 }
 
-QByteArray LunarCalendarIcs(YearTable& table, int first, int last, const QDateTime& stamp) {
+void WriteLunarCalendarIcs(YearTable& table, int first, int last, const QDateTime& stamp,
+                           const std::function<void(const QByteArray&)>& write) {
   Writer out(stamp);
   out.Line(QStringLiteral("BEGIN"), QStringLiteral("VCALENDAR"));
   out.Line(QStringLiteral("VERSION"), QStringLiteral("2.0"));
@@ -145,7 +148,8 @@ QByteArray LunarCalendarIcs(YearTable& table, int first, int last, const QDateTi
         out.Event(day.date, QStringLiteral("lunar"), day.monthAndDay, day.lunarText, QStringLiteral("农历"));
       }
     }
+    write(out.Take());
   }
   out.Line(QStringLiteral("END"), QStringLiteral("VCALENDAR"));
-  return out.Text();
+  write(out.Take());
 }

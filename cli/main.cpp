@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
   target.noColor = !qEnvironmentVariableIsEmpty("NO_COLOR");
   target.columns = TerminalColumns();
 
-  const Outcome outcome = RunNongli(QCoreApplication::arguments().mid(1), target);
+  const Outcome outcome =
+      RunNongli(QCoreApplication::arguments().mid(1), target, [](const QByteArray& bytes) { Write(stdout, bytes); });
   Write(stdout, outcome.out);
   std::fflush(stdout);
   if (!outcome.message.isEmpty()) Write(stderr, outcome.message.toUtf8() + '\n');
