@@ -60,12 +60,20 @@ LunarYear LunarYearOf(int32_t year) {
       // The month begun after this year's solstice may be the leap month 11
       // of the next span: it is when that span holds thirteen months and the
       // month has no principal term.
-      double nextSolstice = 0;
-      std::vector<double> nextTerms, nextMoons;
-      SolarTermsOfYear(year + 1, nextSolstice, nextTerms);
-      NewMoonsBetween(MidnightEnding(nextSolstice), JulianDayFromDate(year + 1, 12, 31, 23.999), nextMoons);
-      if (!IsTwelveMonthSpan(nextTerms[23], nextMoons) &&
-          !HasPrincipalTerm(nextMoons[0], nextMoons.size() > 1 ? nextMoons[1] : nextMoons[0], nextTerms))
+      // Only the terms the two tests read are computed: the next solstice,
+      // and the principal terms of the next year up to the first one at or
+      // after the end of the month.
+      std::vector<double> nextTerms(25, 0.0), nextMoons;
+      NewMoonsBetween(MidnightEnding(WinterSolsticeBefore(year + 1)), JulianDayFromDate(year + 1, 12, 31, 23.999),
+                      nextMoons);
+      nextTerms[23] = SolarTermOfYear(year + 1, 23);
+      const double monthStart = nextMoons[0];
+      const double monthEnd = nextMoons.size() > 1 ? nextMoons[1] : nextMoons[0];
+      for (int i = 1; i < 23; i += 2) {
+        nextTerms[static_cast<size_t>(i)] = SolarTermOfYear(year + 1, i);
+        if (nextTerms[static_cast<size_t>(i)] >= MidnightStarting(monthEnd)) break;
+      }
+      if (!IsTwelveMonthSpan(nextTerms[23], nextMoons) && !HasPrincipalTerm(monthStart, monthEnd, nextTerms))
         r.MonthNumbers.back() = 11.5;
     }
   } else {

@@ -49,20 +49,28 @@ double SolarLongitudeSearch(double a, double b, double target) {
   return x1;
 }
 
+namespace {
+double LocalOffset(int32_t year) { return year < 1928 ? LocalMeanTimeOffset : ZoneTimeOffset; }
+}  // namespace
+
+double SolarTermOfYear(int32_t year, int i) {
+  const int month = 1 + i / 2;
+  const int firstDay = 1 + 14 * (i % 2);
+  const int lastDay = firstDay + 9;
+  return SolarLongitudeSearch(JulianDayFromDate(year, month, firstDay, 12), JulianDayFromDate(year, month, lastDay, 12),
+                              15.0 * (i + 1)) +
+         LocalOffset(year);
+}
+
+double WinterSolsticeBefore(int32_t year) {
+  return SolarLongitudeSearch(JulianDayFromDate(year - 1, 12, 18, 12), JulianDayFromDate(year - 1, 12, 25, 12), 0.0) +
+         LocalOffset(year);
+}
+
 void SolarTermsOfYear(int32_t year, double& solstice, std::vector<double>& terms) {
-  const double d = year < 1928 ? LocalMeanTimeOffset : ZoneTimeOffset;
-  solstice = SolarLongitudeSearch(JulianDayFromDate(year - 1, 12, 18, 12), JulianDayFromDate(year - 1, 12, 25, 12),
-                                  0.0) +
-             d;
+  solstice = WinterSolsticeBefore(year);
   terms.assign(25, 0.0);
-  for (int i = 0; i <= 23; ++i) {
-    const int month = 1 + i / 2;
-    const int firstDay = 1 + 14 * (i % 2);
-    const int lastDay = firstDay + 9;
-    terms[i] = SolarLongitudeSearch(JulianDayFromDate(year, month, firstDay, 12),
-                                    JulianDayFromDate(year, month, lastDay, 12), 15.0 * (i + 1)) +
-               d;
-  }
+  for (int i = 0; i <= 23; ++i) terms[static_cast<size_t>(i)] = SolarTermOfYear(year, i);
 }
 
 }  // namespace ModuleQuenboXelmar

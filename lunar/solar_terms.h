@@ -15,6 +15,15 @@ namespace ModuleQuenboXelmar {
 // outside it.
 double SolarLongitudeSearch(double a, double b, double target);
 
+// The local JulianDay of term i (0 小寒 .. 23 冬至) of year: the search within
+// its bracket (days 1 to 10 of month 1 + i / 2 for even i, 15 to 24 for odd i)
+// plus the local-time offset of the year.
+double SolarTermOfYear(int32_t year, int i);
+
+// The local JulianDay of the winter solstice of December year − 1, searched
+// from 18 to 25 December, with the local-time offset of year.
+double WinterSolsticeBefore(int32_t year);
+
 // solstice: the local JulianDay of the winter solstice of December year − 1.
 // terms: bounds 0 .. 24, element i the local JulianDay of term i (0 小寒 ..
 // 23 冬至), element 24 = 0.  Local mean time of 116°25' before 1928, zone time
