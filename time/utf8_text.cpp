@@ -23,16 +23,4 @@ std::vector<std::string> Utf8Characters(std::string_view text) {
   return characters;
 }
 
-size_t Utf8Length(std::string_view text) {
-  size_t count = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++count;
-  return count;
-}
-
-size_t Utf8Find(std::string_view text, std::string_view needle) {
-  const size_t at = text.find(needle);
-  return at == std::string_view::npos ? 0 : Utf8Length(text.substr(0, at)) + 1;
-}
-
 }  // namespace ModuleQuenboXelmar

@@ -1,5 +1,5 @@
-// Character-level access to UTF-8 texts.  The calendar's texts are taken apart
-// by character positions; these helpers count characters, not bytes.
+// Character-level access to UTF-8 texts: the calendar's texts are taken apart
+// by characters, not bytes.
 #pragma once
 
 #include <string>
@@ -10,12 +10,5 @@ namespace ModuleQuenboXelmar {
 
 // The characters of a UTF-8 text, each as its own string.
 std::vector<std::string> Utf8Characters(std::string_view text);
-
-// Number of characters.
-size_t Utf8Length(std::string_view text);
-
-// 1-based position of the first occurrence of needle in text, counted in
-// characters; 0 when absent.
-size_t Utf8Find(std::string_view text, std::string_view needle);
 
 }  // namespace ModuleQuenboXelmar

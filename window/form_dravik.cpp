@@ -518,22 +518,21 @@ void FormDravik::GoToToday() {
   }
   table_.EnsureYear(ComboNian->currentText().toInt());
   FillMonthGrid(ComboNian->currentText(), ComboYue->currentText());
-  const QString day = QString::number(today.day());
-  for (int c = 0; c < kCells; ++c) {
-    if (LBDay_[size_t(c)]->text() == day) {
-      SelectDay(int16_t(c));
-      break;
-    }
-  }
+  SelectDayNumber(today.day());
 }
 
 void FormDravik::RefreshMonthView() {
   table_.EnsureYear(ComboNian->currentText().toInt());
   FillMonthGrid(ComboNian->currentText(), ComboYue->currentText());
+  SelectDayNumber(1);
+}
+
+void FormDravik::SelectDayNumber(int day) {
+  const QString text = QString::number(day);
   for (int c = 0; c < kCells; ++c) {
-    if (LBDay_[size_t(c)]->text() == u"1") {
+    if (LBDay_[size_t(c)]->text() == text) {
       SelectDay(int16_t(c));
-      break;
+      return;
     }
   }
 }
@@ -557,13 +556,7 @@ void FormDravik::ShowDate(QDate date) {
     table_.EnsureYear(date.year());
     FillMonthGrid(year, month);
   }
-  const QString day = QString::number(date.day());
-  for (int c = 0; c < kCells; ++c) {
-    if (LBDay_[size_t(c)]->text() == day) {
-      SelectDay(int16_t(c));
-      break;
-    }
-  }
+  SelectDayNumber(date.day());
 }
 
 void FormDravik::TickClock() { SetLabelText(LBNow, ClockText(ModuleQuenboXelmar::LocalNow())); }

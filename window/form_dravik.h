@@ -134,6 +134,7 @@ class FormDravik : public QWidget {
   void CreateControls();
   void ShowPanel(const DayPanel& panel);
   void ShowMonth(QDate firstOfMonth);
+  void SelectDayNumber(int day);  // selects the first cell showing this day of the month
   void ShowMessage(const QString& text, MessageIcon icon);
   void ShowConvertedNayin();  // Lb纳音 shows the 纳音 of the latest six-character conversion
 

@@ -31,7 +31,9 @@ TEST(JulianDayFromDate, ConsecutiveDaysAcrossTheRangeDifferByOne) {
       const int length = m == 2 && IsLeapYear(y) ? 29 : lengths[m - 1];
       for (int d = 1; d <= length; d += (length - 1)) {  // first and last day of each month
         const double n = JulianDayFromDate(y, m, d, 12);
-        if (d == 1) ASSERT_EQ(n, previous + 1) << y << "-" << m;
+        if (d == 1) {
+          ASSERT_EQ(n, previous + 1) << y << "-" << m;
+        }
         previous = n;
       }
     }
@@ -94,10 +96,7 @@ TEST(GrowableArray, AppendRemoveAndRound) {
   EXPECT_EQ(instants, (std::vector<double>{2455950, 2455950, 2455950}));
 }
 
-TEST(Utf8Text, CountsCharactersNotBytes) {
-  EXPECT_EQ(Utf8Length("2012-01-01日辛卯(兔)年"), 17u);
-  EXPECT_EQ(Utf8Find("壬辰(龙)年闰四月", "闰"), 7u);
-  EXPECT_EQ(Utf8Find("壬辰", "闰"), 0u);
+TEST(Utf8Text, SplitsCharactersNotBytes) {
   const auto chars = Utf8Characters("a年b");
   ASSERT_EQ(chars.size(), 3u);
   EXPECT_EQ(chars[1], "年");
