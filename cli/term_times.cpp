@@ -21,13 +21,12 @@ void FromJulianDay(double julianDay, QDate& date, QTime& time) {
 }  // namespace
 
 std::vector<SolarTermInstant> SolarTermInstants(int year) {
-  ModuleQuenboXelmar::InitTables();
   double solstice = 0;
   std::vector<double> terms;
   ModuleQuenboXelmar::SolarTermsOfYear(year, solstice, terms);
   std::vector<SolarTermInstant> instants;
   for (size_t i = 0; i < 24 && i < terms.size() && i < ModuleQuenboXelmar::SolarTermNames.size(); ++i) {
-    SolarTermInstant term{int(i), QString::fromStdString(ModuleQuenboXelmar::SolarTermNames[i]), terms[i], {}, {}};
+    SolarTermInstant term{int(i), QString::fromUtf8(ModuleQuenboXelmar::SolarTermNames[i].data(), qsizetype(ModuleQuenboXelmar::SolarTermNames[i].size())), terms[i], {}, {}};
     FromJulianDay(terms[i], term.date, term.time);
     instants.push_back(term);
   }

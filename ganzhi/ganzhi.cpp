@@ -6,9 +6,6 @@
 
 namespace Module干支 {
 
-std::array<std::string, 61> GanzhiNames;
-std::array<std::string, 61> NayinNames;
-
 namespace {
 
 constexpr size_t kCharBytes = 3;  // every character of these tables is 3 bytes in UTF-8
@@ -34,18 +31,7 @@ std::string StemAfterReduction(int t) {
 
 }  // namespace
 
-void InitGanzhiTables() {
-  int s = 0, b = 0;
-  for (int n = 1; n <= 60; ++n) {
-    if (++s > 10) s = 1;
-    if (++b > 12) b = 1;
-    GanzhiNames[n] = CharacterAt(StemText, s) + CharacterAt(BranchText, b);
-  }
-  for (int n = 1; n <= 60; ++n) {
-    const int p = n % 2 == 1 ? 3 * (n + 1) / 2 - 2 : 3 * n / 2 - 2;
-    NayinNames[n] = std::string(NayinText.substr(static_cast<size_t>(p - 1) * kCharBytes, 3 * kCharBytes));
-  }
-}
+void InitGanzhiTables() {}
 
 int GanzhiPosition(std::string_view name) {
   for (int n = 1; n <= 60; ++n)
@@ -63,7 +49,7 @@ std::string CycleShift(std::string_view name, int16_t offset) {
     j = k - std::abs(offset) % 60;
     if (j <= 0) j += 60;
   }
-  return GanzhiNames[j];
+  return std::string(GanzhiNames[j]);
 }
 
 std::string YearGanzhi(int16_t year) {

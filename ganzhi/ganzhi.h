@@ -18,11 +18,26 @@ inline constexpr std::string_view NayinText =
     "海中金炉中火大林木路旁土剑锋金山头火涧下水城墙土白腊金杨柳木泉中水屋上土霹雳火松柏木常流水沙中金"
     "山下火平地木壁上土金箔金佛灯火天河水大驿土钗钏金桑松木大溪水沙中土天上火石榴木大海水";
 
-// Entries 1 .. 60 after InitGanzhiTables; entry 0 stays empty.
-extern std::array<std::string, 61> GanzhiNames;
-extern std::array<std::string, 61> NayinNames;
+// The sixty cycle names, entries 1 .. 60 (1 甲子 .. 60 癸亥); entry 0 is empty.
+// Constant data: ready before any call.
+inline constexpr std::array<std::string_view, 61> GanzhiNames = {
+    "",     "甲子", "乙丑", "丙寅", "丁卯", "戊辰", "己巳", "庚午", "辛未", "壬申", "癸酉",  //
+    "甲戌", "乙亥", "丙子", "丁丑", "戊寅", "己卯", "庚辰", "辛巳", "壬午", "癸未",          //
+    "甲申", "乙酉", "丙戌", "丁亥", "戊子", "己丑", "庚寅", "辛卯", "壬辰", "癸巳",          //
+    "甲午", "乙未", "丙申", "丁酉", "戊戌", "己亥", "庚子", "辛丑", "壬寅", "癸卯",          //
+    "甲辰", "乙巳", "丙午", "丁未", "戊申", "己酉", "庚戌", "辛亥", "壬子", "癸丑",          //
+    "甲寅", "乙卯", "丙辰", "丁巳", "戊午", "己未", "庚申", "辛酉", "壬戌", "癸亥"};
 
-// Fills GanzhiNames and NayinNames; running it again rebuilds the same content.
+// The 纳音 of each cycle name, entries 1 .. 60: entries 2k − 1 and 2k share the
+// k-th three characters of NayinText.  Entry 0 is empty.
+inline constexpr std::array<std::string_view, 61> NayinNames = [] {
+  std::array<std::string_view, 61> names{};
+  for (size_t n = 1; n <= 60; ++n) names[n] = NayinText.substr((n - 1) / 2 * 9, 9);
+  return names;
+}();
+
+// Kept for callers that prepare the tables first; the tables are constant and
+// this changes nothing.
 void InitGanzhiTables();
 
 // Position 1 .. 60 of a cycle name in GanzhiNames, 0 for a text that is none.

@@ -22,13 +22,13 @@ std::string Number(long n) { return std::to_string(n); }
 }  // namespace
 
 std::string LunarYearName(int32_t year) {
-  InitTables();
   const int r = ((year - 1984) % 60 + 60) % 60;
-  return HeavenlyStems[r % 10] + EarthlyBranches[r % 12] + "(" + ZodiacAnimals[r % 12] + ")";
+  std::string name;
+  name.append(HeavenlyStems[r % 10]).append(EarthlyBranches[r % 12]).append("(");
+  return name.append(ZodiacAnimals[r % 12]).append(")");
 }
 
 std::string LunarMonthName(double number, int32_t start, int32_t length) {
-  InitTables();
   int m = static_cast<int>(std::trunc(number));
   std::string s;
   if (number - m == 0.5) s += "闰";
@@ -53,7 +53,6 @@ std::string LunarMonthName(double number, int32_t start, int32_t length) {
 }
 
 std::string LunarDayName(int32_t day) {
-  InitTables();
   if (day < 1 || day > 30) return {};
   std::string s;
   int d = day;
@@ -74,14 +73,13 @@ std::string LunarDayName(int32_t day) {
     s += "十";
     d -= 10;
   }
-  return s + NumeralWords[static_cast<size_t>(d)];
+  return s.append(NumeralWords[static_cast<size_t>(d)]);
 }
 
 void MonthSummary(int32_t y, int32_t b, std::vector<std::string>& summary) {
   ComputeLunarYear(y);
   const LunarYear& r = LunarYearRecord;
-  MonthLengths[1] = IsLeapYear(y) ? 29 : 28;
-  const int L = MonthLengths[static_cast<size_t>(b - 1)];
+  const int L = MonthLength(y, b);
 
   const double first = JulianDayFromDate(y, b, 1, 12);
   const double next = b == 12 ? JulianDayFromDate(y + 1, 1, 1, 12) : JulianDayFromDate(y, b + 1, 1, 12);
@@ -148,7 +146,7 @@ void MonthSummary(int32_t y, int32_t b, std::vector<std::string>& summary) {
       if (k < last) ++k;
       pending = false;
     } else if (h < r.SolarTerms.size() && h < SolarTermNames.size() && D == r.SolarTerms[h]) {
-      term = SolarTermNames[h];
+      term = std::string(SolarTermNames[h]);
       ++h;
       pending = valid(k) && D == At(r.NewMoons, k);
     } else if (valid(k) && D == At(r.NewMoons, k)) {
@@ -159,7 +157,7 @@ void MonthSummary(int32_t y, int32_t b, std::vector<std::string>& summary) {
     const double lunarMonth = beforeFirstNewMoon ? (cur == 1 ? 12 : cur - 1) : cur;
     const int32_t lunarYear = (beforeFirstNewMoon && cur == 1) || (cur != 1 && b == 1) ? y - 1 : y;
 
-    std::string record = Number(y) + "-" + Number(b) + "-" + Number(j) + "," + WeekdayLabels[static_cast<size_t>(w)] +
+    std::string record = Number(y) + "-" + Number(b) + "-" + Number(j) + "," + std::string(WeekdayLabels[static_cast<size_t>(w)]) +
                          "," + Number(lunarYear) + "-" + Number(static_cast<long>(lunarMonth)) + "-" + Number(n) + " " +
                          LunarYearName(lunarYear) + "年" + LunarMonthName(lunarMonth, 0, 0) +
                          LunarDayName(static_cast<int32_t>(n));

@@ -6,10 +6,8 @@
 using namespace Module干支;
 using namespace std::chrono;
 
-class Ganzhi : public ::testing::Test {
- protected:
-  void SetUp() override { InitGanzhiTables(); }
-};
+// The tables are constant data: no test prepares them.
+class Ganzhi : public ::testing::Test {};
 
 TEST_F(Ganzhi, TablesHoldTheSixtyNamesAndTheirNayin) {
   EXPECT_EQ(GanzhiNames[0], "");
@@ -20,6 +18,12 @@ TEST_F(Ganzhi, TablesHoldTheSixtyNamesAndTheirNayin) {
   EXPECT_EQ(NayinNames[2], "海中金");
   EXPECT_EQ(NayinNames[29], "常流水");
   EXPECT_EQ(NayinNames[60], "大海水");
+  // Entry n is stem (n − 1) mod 10 and branch (n − 1) mod 12 of the texts.
+  for (size_t n = 1; n <= 60; ++n) {
+    const std::string expected = std::string(StemText.substr((n - 1) % 10 * 3, 3)) +
+                                 std::string(BranchText.substr((n - 1) % 12 * 3, 3));
+    EXPECT_EQ(GanzhiNames[n], expected) << n;
+  }
   const auto before = GanzhiNames;
   InitGanzhiTables();
   EXPECT_EQ(GanzhiNames, before);

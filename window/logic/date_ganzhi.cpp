@@ -19,7 +19,7 @@ DateGanzhi GanzhiOfDate(const YearTable& table, QDate date) {
   const QString lunarYear = table.List汇总.value(100).mid(11, 2);
   const bool beforeSpring = date.toString(QStringLiteral("yyyy-MM-dd")) < table.Lb立春;
   g.year = beforeSpring ? Q(Module干支::CycleShift(Std(lunarYear), -1)) : lunarYear;
-  if (const int n = Module干支::GanzhiPosition(Std(lunarYear)); n > 0) g.nayin = Q(Module干支::NayinNames[size_t(n)]);
+  if (const int n = Module干支::GanzhiPosition(Std(lunarYear)); n > 0) g.nayin = Q(std::string(Module干支::NayinNames[size_t(n)]));
   g.month = Q(Module干支::MonthGanzhi(Std(g.year.left(1)), Std(MonthBranchOf(table, date))));
   g.day = Q(Module干支::DayGanzhi(ToYmd(date)));
   return g;
