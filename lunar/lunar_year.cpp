@@ -109,6 +109,7 @@ LunarYear LunarYearOf(int32_t year) {
   NewMoonsBetween(LastElement(r.NewMoons) + 25, LastElement(r.NewMoons) + 35, after);
   r.NextNewMoon = std::floor(after[0] + 0.5);
 
+  r.SolarTermInstants.assign(r.SolarTerms.begin(), r.SolarTerms.begin() + 24);
   RoundToDayNumbers(r.NewMoons);
   RoundToDayNumbers(r.SolarTerms);
   r.SolarTerms[24] = 0;

@@ -1,0 +1,82 @@
+#include "year_data.h"
+
+#include <cmath>
+#include <mutex>
+
+#include "lunar_year.h"
+
+namespace wannianli::detail {
+
+namespace {
+
+// The days of a Gregorian year from its computed lunar year.  A day belongs to
+// the lunar month begun by the last new moon on or before it (or to the month
+// in progress on 1 January), and to the lunar year that begins in this
+// Gregorian year from the first day of 正月 on, to the one before until then.
+std::shared_ptr<const YearData> Compute(int year) {
+  const ModuleQuenboXelmar::LunarYear r = ModuleQuenboXelmar::LunarYearOf(year);
+  auto data = std::make_shared<YearData>();
+  data->year = year;
+  for (size_t i = 0; i < 24; ++i) {
+    data->termInstants[i] = r.SolarTermInstants[i];
+    data->termDays[i] = static_cast<int>(r.SolarTerms[i]) - kDayNumberOf1970;
+  }
+
+  double firstMonthStart = -1;  // the first day of 正月 in this year, if it begins here
+  for (size_t i = 0; i < r.MonthNumbers.size(); ++i)
+    if (r.MonthNumbers[i] == 1) {
+      firstMonthStart = r.NewMoons[i];
+      break;
+    }
+
+  using namespace std::chrono;
+  const sys_days first{std::chrono::year{year} / January / 1};
+  const sys_days end{std::chrono::year{year + 1} / January / 1};
+  data->days.reserve(static_cast<size_t>((end - first).count()));
+  double monthStart = r.FirstMonthStart;
+  double number = r.FirstMonthNumber;
+  size_t next = 0;  // the next new moon of the year
+  size_t term = 0;  // the next term of the year
+  for (sys_days day = first; day < end; day += days{1}) {
+    const double D = day.time_since_epoch().count() + kDayNumberOf1970;
+    while (next < r.NewMoons.size() && r.NewMoons[next] <= D) {
+      monthStart = r.NewMoons[next];
+      number = r.MonthNumbers[next];
+      ++next;
+    }
+    CalendarDay cd;
+    cd.date = day;
+    const double whole = std::floor(number);
+    cd.lunar.year = firstMonthStart >= 0 && D < firstMonthStart ? year - 1 : year;
+    cd.lunar.month = {static_cast<int>(whole), number != whole};
+    cd.lunar.day = static_cast<int>(D - monthStart) + 1;
+    while (term < 24 && r.SolarTerms[term] < D) ++term;
+    if (term < 24 && r.SolarTerms[term] == D) cd.term = static_cast<int>(term);
+    data->days.push_back(cd);
+  }
+  return data;
+}
+
+}  // namespace
+
+std::shared_ptr<const YearData> YearDataOf(int year) {
+  // The last years asked for.  A year is computed outside the lock, so two
+  // threads asking for the same new year may both compute it; either result
+  // is the same.
+  constexpr size_t kSlots = 16;
+  static std::mutex mutex;
+  static std::array<std::shared_ptr<const YearData>, kSlots> slots;
+  static size_t nextSlot = 0;
+  {
+    std::lock_guard lock(mutex);
+    for (const auto& slot : slots)
+      if (slot && slot->year == year) return slot;
+  }
+  std::shared_ptr<const YearData> data = Compute(year);
+  std::lock_guard lock(mutex);
+  slots[nextSlot] = data;
+  nextSlot = (nextSlot + 1) % kSlots;
+  return data;
+}
+
+}  // namespace wannianli::detail

@@ -1,0 +1,36 @@
+// The computed calendar of one Gregorian year, shared read-only by every
+// function of the library: its days, its solar terms and where its lunar months
+// begin.  Computed once per year and kept in a small cache that many threads
+// may use at once.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "wannianli/calendar.h"
+
+namespace wannianli::detail {
+
+struct YearData {
+  int year = 0;
+  std::vector<CalendarDay> days;          // 1 January .. 31 December
+  std::array<double, 24> termInstants{};  // local JulianDays, unrounded
+  std::array<int, 24> termDays{};         // the day of each term, as days since 1970-01-01
+};
+
+// The data of a year in FirstYear .. LastYear (nothing else may be asked).
+std::shared_ptr<const YearData> YearDataOf(int year);
+
+// Day numbers (the Julian Day of a day's local noon) and sys_days.
+inline constexpr int kDayNumberOf1970 = 2440588;
+inline std::chrono::sys_days DayOfNumber(double dayNumber) {
+  return std::chrono::sys_days{std::chrono::days{static_cast<int>(dayNumber) - kDayNumberOf1970}};
+}
+
+inline int GregorianYearOf(std::chrono::sys_days day) {
+  return static_cast<int>(std::chrono::year_month_day{day}.year());
+}
+
+}  // namespace wannianli::detail
