@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "astronomy_internal.h"
+#include "constants.h"
 #include "day_numbers.h"
 
 namespace ModuleQuenboXelmar {
 
 void PrecessionAngles(double fromJD, double toJD, double& zeta, double& z, double& theta) {
   // t0: centuries from J2000.0 to the starting epoch; t: centuries of the interval.
-  const double t0 = (fromJD - 2451545.0) / 36525.0;
-  const double t = (toJD - fromJD) / 36525.0;
+  const double t0 = (fromJD - J2000) / DaysPerJulianCentury;
+  const double t = (toJD - fromJD) / DaysPerJulianCentury;
   const double t0Squared = t0 * t0;
   const double tSquared = t * t;
   const double tCubed = tSquared * t;
@@ -113,25 +114,29 @@ void Aberrate(Vector3 position, Vector3 observerVelocity, double lightTime, Vect
 
 void RaDecToVector(double rightAscension, double declination, double distance, Vector3& outVector) {
   const double delta = declination * DegreeToRadian;
-  // 15 × 0.0174532925199433: radians per hour of right ascension.
-  const double alpha = rightAscension * 0.26179938779914946;
+  // Radians per hour of right ascension (0.26179938779914946).
+  constexpr double radiansPerHour = DegreesPerHour * DegreeToRadian;
+  const double alpha = rightAscension * radiansPerHour;
   outVector[0] = distance * std::cos(delta) * std::cos(alpha);
   outVector[1] = distance * std::cos(delta) * std::sin(alpha);
   outVector[2] = distance * std::sin(delta);
 }
 
 void TdbToTt(double tdbJD, double& ttJD, double& secondsDifference) {
-  const double d = tdbJD - 2451545.0;
+  const double d = tdbJD - J2000;
   // Mean anomaly of the Sun, radians.
-  const double g = FloorRemainder((357.51716 + 0.985599987 * d) * 3600.0, 1296000.0) / ArcsecondsPerRadian;
+  const double g =
+      FloorRemainder((357.51716 + 0.985599987 * d) * ArcsecondsPerDegree, ArcsecondsPerTurn) / ArcsecondsPerRadian;
   // Mean longitudes of the Sun and of Jupiter, arcseconds.
-  const double meanLongitudeSun = FloorRemainder((280.46435 + 0.9856091 * d) * 3600.0, 1296000.0);
-  const double meanLongitudeJupiter = FloorRemainder((34.40438 + 0.083086762 * d) * 3600.0, 1296000.0);
+  const double meanLongitudeSun = FloorRemainder((280.46435 + 0.9856091 * d) * ArcsecondsPerDegree, ArcsecondsPerTurn);
+  const double meanLongitudeJupiter =
+      FloorRemainder((34.40438 + 0.083086762 * d) * ArcsecondsPerDegree, ArcsecondsPerTurn);
   // Eccentric anomaly to second order in the eccentricity.
-  const double e = g + 0.01671022 * std::sin(g) + 0.5 * 0.01671022 * 0.01671022 * std::sin(2.0 * g);
+  const double e = g + EarthOrbitEccentricity * std::sin(g) +
+                   0.5 * EarthOrbitEccentricity * EarthOrbitEccentricity * std::sin(2.0 * g);
   secondsDifference = 0.001658 * std::sin(e) + 0.00002073 * std::sin(meanLongitudeSun / ArcsecondsPerRadian -
                                                                         meanLongitudeJupiter / ArcsecondsPerRadian);
-  ttJD = tdbJD - secondsDifference / 86400.0;
+  ttJD = tdbJD - secondsDifference / SecondsPerDay;
 }
 
 }  // namespace ModuleQuenboXelmar

@@ -11,14 +11,11 @@
 #include <array>
 #include <cstdint>
 
+#include "constants.h"
+
 namespace ModuleQuenboXelmar {
 
 using Vector3 = std::array<double, 3>;
-
-// Arcseconds in one radian.
-inline constexpr double ArcsecondsPerRadian = 206264.806247096;
-// The speed of light, AU per day.
-inline constexpr double SpeedOfLight = 173.14463348;
 
 // IAU 1976 precession angles from the mean equator and equinox of fromJD to
 // those of toJD.

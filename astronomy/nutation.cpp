@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "astronomy_internal.h"
+#include "constants.h"
 #include "day_numbers.h"
 #include "nutation.h"
 #include "series_tables.h"
@@ -9,9 +10,6 @@
 namespace ModuleQuenboXelmar {
 
 namespace {
-
-// 2π as the fundamental arguments reduce by it.
-constexpr double FullTurn = 6.28318530717959;
 
 // Sines and cosines of the 106 angles of the nutation series; entry 106 is spare.
 struct AngleTable {
@@ -107,8 +105,8 @@ void NutationFromArguments(double T, const FundamentalArgumentArray& args, doubl
   }(std::make_index_sequence<NutationLonCoef.size()>{});
 
   // Amplitudes are in units of 0.0001 arcsecond.
-  dpsi = (sums.lon + T * sums.lonRate) / 10000.0;
-  deps = (sums.obl + T * sums.oblRate) / 10000.0;
+  dpsi = (sums.lon + T * sums.lonRate) / NutationUnitsPerArcsecond;
+  deps = (sums.obl + T * sums.oblRate) / NutationUnitsPerArcsecond;
 }
 
 }  // namespace
@@ -141,15 +139,15 @@ namespace detail {
 
 void ObliquityAndNutation(double JD, FundamentalArgumentArray& args, double& meanObliquity,
                           double& trueObliquity, double& dpsi, double& deps) {
-  const double T = (JD - 2451545.0) / 36525.0;
+  const double T = (JD - J2000) / DaysPerJulianCentury;
   FundamentalArguments(T, args);
   NutationFromArguments(T, args, dpsi, deps);
   // Mean obliquity (IAU 1976), arcseconds; T² and T³ as the powers T·T and T·T·T.
   const double T2 = T * T;
   const double T3 = T2 * T;
-  const double epsilon0 = 84381.448 - 46.815 * T - 0.00059 * T2 + 0.001813 * T3;
-  trueObliquity = (epsilon0 + deps) / 3600.0;
-  meanObliquity = epsilon0 / 3600.0;
+  const double epsilon0 = ObliquityAtJ2000Arcseconds - ObliquityRateT * T - ObliquityRateT2 * T2 + ObliquityRateT3 * T3;
+  trueObliquity = (epsilon0 + deps) / ArcsecondsPerDegree;
+  meanObliquity = epsilon0 / ArcsecondsPerDegree;
 }
 
 }  // namespace detail
@@ -161,7 +159,7 @@ void EarthTilt(double JD, double& meanObliquity, double& trueObliquity, double& 
   const double omega = args[4];
   equationOfEquinoxes =
       (dpsi * std::cos(meanObliquity * DegreeToRadian) + 0.00264 * std::sin(omega) + 0.000063 * std::sin(2.0 * omega)) /
-      15.0;
+      DegreesPerHour;
 }
 
 }  // namespace ModuleQuenboXelmar

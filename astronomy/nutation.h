@@ -12,8 +12,8 @@ namespace ModuleQuenboXelmar {
 using FundamentalArgumentArray = std::array<double, 6>;
 
 // Fundamental arguments of the IAU 1980 nutation theory.
-//   T     Julian centuries of dynamical time from J2000.0, (JD − 2451545) / 36525
-//   args  receives, in radians reduced to [0, 2π) by the modulus 6.28318530717959:
+//   T     Julian centuries of dynamical time from J2000.0, (JD − J2000) / DaysPerJulianCentury
+//   args  receives, in radians reduced to [0, 2π) by the modulus FullTurn:
 //         0 l  mean anomaly of the Moon
 //         1 l′ mean anomaly of the Sun
 //         2 F  mean argument of latitude of the Moon

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astronomy_internal.h"
+#include "constants.h"
 #include "day_numbers.h"
 #include "frames.h"
 
@@ -13,7 +14,7 @@ double SolarLongitudeFromWinterSolstice(double JD) {
   double tt = 0.0;
   double seconds = 0.0;
   TdbToTt(JD, tt, seconds);
-  const double t = JD + seconds / 86400.0;
+  const double t = JD + seconds / SecondsPerDay;
 
   // The Earth relative to the Sun, and its velocity relative to the barycentre;
   // the same values as SolarSystemState(t, 3, 1, …) and SolarSystemState(t, 3, 0, …),
@@ -29,7 +30,7 @@ double SolarLongitudeFromWinterSolstice(double JD) {
   Vector3 apparent{};
   Aberrate(sun, earthVelocity, distance / SpeedOfLight, apparent);
   Vector3 ofDate{};
-  Precess(2451545.0, apparent, t, ofDate);
+  Precess(J2000, apparent, t, ofDate);
   Vector3 trueOfDate{};
   Nutate(t, 0, ofDate, trueOfDate);
 
@@ -38,9 +39,9 @@ double SolarLongitudeFromWinterSolstice(double JD) {
   // this is its ecliptic longitude whatever the obliquity.
   const double sigma = trueOfDate[1] > 0.0 ? 1.0 : -1.0;
   const double rho = sigma * std::sqrt(trueOfDate[1] * trueOfDate[1] + trueOfDate[2] * trueOfDate[2]);
-  double phi = ArcTan2(rho, trueOfDate[0]) + 1.570796326794895;
-  if (phi < 0.0) phi += 6.28318530717958;
-  return phi * 180.0 / Pi;
+  double phi = ArcTan2(rho, trueOfDate[0]) + Pi / 2.0;
+  if (phi < 0.0) phi += 2.0 * Pi;
+  return phi * DegreesPerHalfTurn / Pi;
 }
 
 }  // namespace ModuleQuenboXelmar

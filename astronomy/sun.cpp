@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "astronomy_internal.h"
+#include "constants.h"
 #include "day_numbers.h"
 #include "series_tables.h"
 
@@ -11,13 +12,8 @@ namespace ModuleQuenboXelmar {
 
 namespace {
 
-// 2π as the solar longitude and the planets' mean longitudes reduce by it.
-constexpr double FullTurn = 6.28318530717959;
-// Degrees in one radian.
-constexpr double DegreesPerRadian = 57.2957795130823;
-
 // Obliquity of J2000.0, 23.43929111 degrees, in radians (0.4090928042029366).
-constexpr double ObliquityJ2000 = 23.43929111 * 6.28318530717959 / 360.0;
+constexpr double ObliquityJ2000 = 23.43929111 * FullTurn / DegreesPerTurn;
 const double SinObliquityJ2000 = std::sin(ObliquityJ2000);
 const double CosObliquityJ2000 = std::cos(ObliquityJ2000);
 
@@ -48,7 +44,7 @@ inline void AddSolarTerm(double U, double& longitudeSum, double& distanceSum) {
 
 void SunEphemeris(double JD, double& rightAscension, double& declination, double& distance) {
   // Units of 10000 Julian years from J2000.0.
-  const double U = (JD - 2451545.0) / 3652500.0;
+  const double U = (JD - J2000) / DaysPerTenJulianMillennia;
   // The series in row order, unrolled with its coefficients known at compile time.
   double longitudeSum = 0.0;
   double distanceSum = 0.0;
@@ -56,17 +52,20 @@ void SunEphemeris(double JD, double& rightAscension, double& declination, double
     (AddSolarTerm<Row>(U, longitudeSum, distanceSum), ...);
   }(std::make_index_sequence<SolarSeries.size()>{});
   // Geometric longitude (mean equinox of date) and distance of the Sun.
-  const double lambda = FloorRemainder(4.9353929 + 62833.196168 * U + 1e-7 * longitudeSum, FullTurn);
-  distance = 1.0001026 + 1e-7 * distanceSum;
+  const double lambda = FloorRemainder(4.9353929 + 62833.196168 * U + SolarSeriesUnit * longitudeSum, FullTurn);
+  distance = 1.0001026 + SolarSeriesUnit * distanceSum;
   // Mean obliquity of date (IAU 1976), t in Julian centuries.
-  const double t = 100.0 * U;
+  const double t = CenturiesPerTenMillennia * U;
   const double t2 = t * t;
   const double t3 = t2 * t;
-  const double epsilon = (0.001813 * t3 - 0.00059 * t2 - 46.815 * t + 84381.448) / ArcsecondsPerRadian;
+  const double epsilon =
+      (ObliquityRateT3 * t3 - ObliquityRateT2 * t2 - ObliquityRateT * t + ObliquityAtJ2000Arcseconds) /
+      ArcsecondsPerRadian;
 
   const double sinLambda = std::sin(lambda);
   rightAscension =
-      FloorRemainder(ArcTan2(std::cos(epsilon) * sinLambda, std::cos(lambda)) * DegreesPerRadian, 360.0) / 15.0;
+      FloorRemainder(ArcTan2(std::cos(epsilon) * sinLambda, std::cos(lambda)) * DegreesPerRadian, DegreesPerTurn) /
+      DegreesPerHour;
   declination = ArcSin(std::sin(epsilon) * sinLambda) * DegreesPerRadian;
 }
 
@@ -76,7 +75,7 @@ void EarthHeliocentric(double JD, Vector3& position, Vector3& velocity) {
   // Columns: the Earth seen from the Sun at JD − 0.1, JD and JD + 0.1.
   Vector3 columns[3];
   for (int i = 0; i < 3; ++i) {
-    const double t = JD + 0.1 * (i - 1);
+    const double t = JD + EarthVelocitySampleStep * (i - 1);
     double rightAscension = 0.0;
     double declination = 0.0;
     double distance = 0.0;
@@ -84,11 +83,11 @@ void EarthHeliocentric(double JD, Vector3& position, Vector3& velocity) {
     Vector3 ofDate{};
     RaDecToVector(rightAscension, declination, distance, ofDate);
     Vector3 j2000{};
-    Precess(t, ofDate, 2451545.0, j2000);
+    Precess(t, ofDate, J2000, j2000);
     for (int k = 0; k < 3; ++k) columns[i][k] = -j2000[k];
   }
   position = columns[1];
-  for (int k = 0; k < 3; ++k) velocity[k] = (columns[2][k] - columns[0][k]) / 0.2;
+  for (int k = 0; k < 3; ++k) velocity[k] = (columns[2][k] - columns[0][k]) / (2.0 * EarthVelocitySampleStep);
 }
 
 void BarycentreFromSun(double JD, Vector3& position, Vector3& velocity) {
@@ -97,7 +96,7 @@ void BarycentreFromSun(double JD, Vector3& position, Vector3& velocity) {
   for (std::size_t p = 0; p < PlanetInverseMass.size(); ++p) {
     const double a = PlanetSemiMajorAxis[p];
     const double n = PlanetMeanMotion[p];
-    const double L = FloorRemainder((JD - 2451545.0) * n + PlanetMeanLongitude[p], FullTurn);
+    const double L = FloorRemainder((JD - J2000) * n + PlanetMeanLongitude[p], FullTurn);
     const double cosL = std::cos(L);
     const double sinL = std::sin(L);
     // A circular orbit in the ecliptic of J2000.0, turned into the equator.

@@ -28,3 +28,11 @@ static void BM_MonthSummary_Cached(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MonthSummary_Cached)->Unit(benchmark::kMicrosecond);
+
+// Every lunar year the calendar offers, 1600 to 9999, in one pass.
+static void BM_LunarYearOf_AllYears(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int year = 1600; year <= 9999; ++year) benchmark::DoNotOptimize(LunarYearOf(year).NewMoons.data());
+  }
+}
+BENCHMARK(BM_LunarYearOf_AllYears)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "constants.h"
 #include "growable_array.h"
 #include "name_tables.h"
 #include "new_moons.h"
@@ -48,7 +49,7 @@ LunarYear LunarYearOf(int32_t year) {
   LunarYear r;
   double solstice = 0;
   SolarTermsOfYear(year, solstice, r.SolarTerms);
-  NewMoonsBetween(MidnightEnding(solstice), JulianDayFromDate(year, 12, 31, 23.999), r.NewMoons);
+  NewMoonsBetween(MidnightEnding(solstice), JulianDayFromDate(year, 12, 31, YearEndHour), r.NewMoons);
   const size_t count = r.NewMoons.size();
   r.MonthNumbers.assign(count, 0.0);
 
@@ -64,7 +65,7 @@ LunarYear LunarYearOf(int32_t year) {
       // and the principal terms of the next year up to the first one at or
       // after the end of the month.
       std::vector<double> nextTerms(25, 0.0), nextMoons;
-      NewMoonsBetween(MidnightEnding(WinterSolsticeBefore(year + 1)), JulianDayFromDate(year + 1, 12, 31, 23.999),
+      NewMoonsBetween(MidnightEnding(WinterSolsticeBefore(year + 1)), JulianDayFromDate(year + 1, 12, 31, YearEndHour),
                       nextMoons);
       nextTerms[23] = SolarTermOfYear(year + 1, 23);
       const double monthStart = nextMoons[0];
@@ -100,13 +101,14 @@ LunarYear LunarYearOf(int32_t year) {
     RemoveElementAt(r.MonthNumbers, LowerBound(r.MonthNumbers));
   } else {
     std::vector<double> before;
-    NewMoonsBetween(r.NewMoons[0] - 35, r.NewMoons[0] - 25, before);
+    NewMoonsBetween(r.NewMoons[0] - NeighbourMoonFarthest, r.NewMoons[0] - NeighbourMoonNearest, before);
     r.FirstMonthStart = std::floor(before[0] + 0.5);
     r.FirstMonthNumber = 11;  // the month of the solstice before the year
   }
 
   std::vector<double> after;
-  NewMoonsBetween(LastElement(r.NewMoons) + 25, LastElement(r.NewMoons) + 35, after);
+  NewMoonsBetween(LastElement(r.NewMoons) + NeighbourMoonNearest, LastElement(r.NewMoons) + NeighbourMoonFarthest,
+                  after);
   r.NextNewMoon = std::floor(after[0] + 0.5);
 
   r.SolarTermInstants.assign(r.SolarTerms.begin(), r.SolarTerms.begin() + 24);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "constants.h"
 #include "growable_array.h"
 
 namespace ModuleQuenboXelmar {
@@ -13,7 +14,6 @@ double SinDegrees(double degrees) { return std::sin(NormalizedRadians(degrees));
 
 // The lunation of the first-edition mean new moon; the guess below divides by
 // a slightly different literal, which only decides how many corrections follow.
-constexpr double GuessEpoch = 2451550.09765;
 constexpr double GuessLunation = 29.53058853;
 
 }  // namespace
@@ -21,7 +21,7 @@ constexpr double GuessLunation = 29.53058853;
 double NewMoonOfLunation(double k) {
   const double T = k / 1236.85;
   const double T2 = T * T;
-  double jde = 2451550.09765 + 29.530588853 * k + T2 * (0.0001337 + T * (-0.00000015 + 0.00000000073 * T));
+  double jde = MeanNewMoonEpoch + 29.530588853 * k + T2 * (0.0001337 + T * (-0.00000015 + 0.00000000073 * T));
   const double E = 1.0 + T * (-0.002516 - 0.0000074 * T);
   const double E2 = E * E;
 
@@ -77,12 +77,12 @@ double NewMoonOfLunation(double k) {
 
 void NewMoonsBetween(JulianDay start, JulianDay end, std::vector<double>& list) {
   const double d = start < 2425245.0 ? LocalMeanTimeOffset : ZoneTimeOffset;
-  auto k = static_cast<int32_t>(std::nearbyint((start - d - GuessEpoch) / GuessLunation));
+  auto k = static_cast<int32_t>(std::nearbyint((start - d - MeanNewMoonEpoch) / GuessLunation));
   double t = NewMoonOfLunation(k) + d;
-  while (t - start > 29.0) t = NewMoonOfLunation(--k) + d;
+  while (t - start > ShortestLunationDays) t = NewMoonOfLunation(--k) + d;
   while (t < start) t = NewMoonOfLunation(++k) + d;
   list.assign(1, t);
-  while (t < end - 29.0) {
+  while (t < end - ShortestLunationDays) {
     t = NewMoonOfLunation(++k) + d;
     if (t < end) AppendElement(list, t);
   }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "constants.h"
 #include "solar_longitude.h"
 
 namespace ModuleQuenboXelmar {
@@ -9,7 +10,7 @@ namespace ModuleQuenboXelmar {
 namespace {
 
 // The Sun's mean motion in degrees per day: the first step of the search.
-constexpr double kMeanSolarMotion = 360.0 / 365.2422;
+constexpr double kMeanSolarMotion = DegreesPerTurn / 365.2422;
 // A secant step shorter than this (about 9 s) leaves an error many orders of
 // magnitude below a second: the secant error shrinks with the product of the
 // last two errors, and the longitude bends by only 0.07° a day per half year.
@@ -20,8 +21,8 @@ constexpr int kMaxSteps = 12;
 // so that the jump of the scale at the winter solstice does not disturb it.
 double SignedDistance(double x, double target) {
   double d = SolarLongitudeFromWinterSolstice(x) - target;
-  while (d > 180.0) d -= 360.0;
-  while (d <= -180.0) d += 360.0;
+  while (d > DegreesPerHalfTurn) d -= DegreesPerTurn;
+  while (d <= -DegreesPerHalfTurn) d += DegreesPerTurn;
   return d;
 }
 
@@ -58,7 +59,7 @@ double SolarTermOfYear(int32_t year, int i) {
   const int firstDay = 1 + 14 * (i % 2);
   const int lastDay = firstDay + 9;
   return SolarLongitudeSearch(JulianDayFromDate(year, month, firstDay, 12), JulianDayFromDate(year, month, lastDay, 12),
-                              15.0 * (i + 1)) +
+                              DegreesPerSolarTerm * (i + 1)) +
          LocalOffset(year);
 }
 

@@ -1,5 +1,7 @@
 #include "day_numbers.h"
 
+#include "constants.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -17,12 +19,12 @@ JulianDay JulianDayFromDate(int32_t year, int32_t month, int32_t day, double hou
   const int32_t b = TruncatedDivide(367 * (month - 2 - 12 * e), 12);
   const int32_t c = TruncatedDivide(3 * TruncatedDivide(year + 4900 + e, 100), 4);
   const int32_t n = day - 32075 + a + b - c;
-  return static_cast<double>(n) - 0.5 + hours / 24.0;
+  return static_cast<double>(n) - 0.5 + hours / HoursPerDay;
 }
 
 double FloorRemainder(double x, double m) { return x - std::floor(x / m) * m; }
 
-double NormalizedRadians(double degrees) { return FloorRemainder(degrees, 360.0) * DegreeToRadian; }
+double NormalizedRadians(double degrees) { return FloorRemainder(degrees, DegreesPerTurn) * DegreeToRadian; }
 
 double ArcTan2(double y, double x) {
   if (x == 0.0) {

@@ -10,19 +10,16 @@
 
 #include <cstdint>
 
+#include "constants.h"
+
 namespace ModuleQuenboXelmar {
 
 using JulianDay = double;
 
-// π and the degree factor exactly as the calendar's formulas write them; they
-// differ from the true values in their last bits, and results depend on that.
-inline constexpr double Pi = 3.14159265358979;
-inline constexpr double DegreeToRadian = 0.0174532925199433;
-
 // 116°25' east: local mean time, 7 h 45 min 40 s (earlier instants).
-inline constexpr double LocalMeanTimeOffset = (116.0 + 25.0 / 60.0) / 360.0;
+inline constexpr double LocalMeanTimeOffset = (116.0 + 25.0 / 60.0) / DegreesPerTurn;
 // 120° east: zone time, 8 h (later instants).
-inline constexpr double ZoneTimeOffset = 120.0 / 360.0;
+inline constexpr double ZoneTimeOffset = 120.0 / DegreesPerTurn;
 
 // a / b rounded toward zero, the quotient formed in double precision (b > 0).
 int32_t TruncatedDivide(int32_t a, int32_t b);
