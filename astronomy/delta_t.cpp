@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "constants.h"
+
 namespace ModuleQuenboXelmar {
 
 namespace {
@@ -55,8 +57,8 @@ double DeltaTSeconds(double year) {
 }
 
 double DeltaTDays(double julianDay) {
-  constexpr double kJ2000 = 2451545.0, kDaysPerYear = 365.25, kSecondsPerDay = 86400.0;
-  return DeltaTSeconds(2000.0 + (julianDay - kJ2000) / kDaysPerYear) / kSecondsPerDay;
+  constexpr double kDaysPerJulianYear = DaysPerJulianCentury / 100.0;
+  return DeltaTSeconds(2000.0 + (julianDay - J2000) / kDaysPerJulianYear) / SecondsPerDay;
 }
 
 }  // namespace ModuleQuenboXelmar

@@ -7,6 +7,7 @@
 #include "name_tables.h"
 #include "new_moons.h"
 #include "solar_terms.h"
+#include "time_scale.h"
 
 namespace ModuleQuenboXelmar {
 
@@ -45,11 +46,11 @@ bool HasPrincipalTerm(JulianDay monthStart, JulianDay nextMonthStart, const std:
   return false;
 }
 
-LunarYear LunarYearOf(int32_t year) {
+LunarYear LunarYearOf(int32_t year, TimeScale scale) {
   LunarYear r;
   double solstice = 0;
-  SolarTermsOfYear(year, solstice, r.SolarTerms);
-  NewMoonsBetween(MidnightEnding(solstice), JulianDayFromDate(year, 12, 31, YearEndHour), r.NewMoons);
+  SolarTermsOfYear(year, solstice, r.SolarTerms, scale);
+  NewMoonsBetween(MidnightEnding(solstice), JulianDayFromDate(year, 12, 31, YearEndHour), r.NewMoons, scale);
   const size_t count = r.NewMoons.size();
   r.MonthNumbers.assign(count, 0.0);
 
@@ -65,13 +66,13 @@ LunarYear LunarYearOf(int32_t year) {
       // and the principal terms of the next year up to the first one at or
       // after the end of the month.
       std::vector<double> nextTerms(25, 0.0), nextMoons;
-      NewMoonsBetween(MidnightEnding(WinterSolsticeBefore(year + 1)), JulianDayFromDate(year + 1, 12, 31, YearEndHour),
-                      nextMoons);
-      nextTerms[23] = SolarTermOfYear(year + 1, 23);
+      NewMoonsBetween(MidnightEnding(WinterSolsticeBefore(year + 1, scale)), JulianDayFromDate(year + 1, 12, 31, YearEndHour),
+                      nextMoons, scale);
+      nextTerms[23] = SolarTermOfYear(year + 1, 23, scale);
       const double monthStart = nextMoons[0];
       const double monthEnd = nextMoons.size() > 1 ? nextMoons[1] : nextMoons[0];
       for (int i = 1; i < 23; i += 2) {
-        nextTerms[static_cast<size_t>(i)] = SolarTermOfYear(year + 1, i);
+        nextTerms[static_cast<size_t>(i)] = SolarTermOfYear(year + 1, i, scale);
         if (nextTerms[static_cast<size_t>(i)] >= MidnightStarting(monthEnd)) break;
       }
       if (!IsTwelveMonthSpan(nextTerms[23], nextMoons) && !HasPrincipalTerm(monthStart, monthEnd, nextTerms))
@@ -101,14 +102,14 @@ LunarYear LunarYearOf(int32_t year) {
     RemoveElementAt(r.MonthNumbers, LowerBound(r.MonthNumbers));
   } else {
     std::vector<double> before;
-    NewMoonsBetween(r.NewMoons[0] - NeighbourMoonFarthest, r.NewMoons[0] - NeighbourMoonNearest, before);
+    NewMoonsBetween(r.NewMoons[0] - NeighbourMoonFarthest, r.NewMoons[0] - NeighbourMoonNearest, before, scale);
     r.FirstMonthStart = std::floor(before[0] + 0.5);
     r.FirstMonthNumber = 11;  // the month of the solstice before the year
   }
 
   std::vector<double> after;
   NewMoonsBetween(LastElement(r.NewMoons) + NeighbourMoonNearest, LastElement(r.NewMoons) + NeighbourMoonFarthest,
-                  after);
+                  after, scale);
   r.NextNewMoon = std::floor(after[0] + 0.5);
 
   r.SolarTermInstants.assign(r.SolarTerms.begin(), r.SolarTerms.begin() + 24);

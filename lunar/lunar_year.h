@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "day_numbers.h"
+#include "time_scale.h"
 
 namespace ModuleQuenboXelmar {
 
@@ -34,8 +35,10 @@ struct LunarYear {
 extern LunarYear LunarYearRecord;
 extern std::optional<int32_t> CachedYear;
 
-// Computes the lunar year of a Gregorian year without touching the cache.
-LunarYear LunarYearOf(int32_t year);
+// Computes the lunar year of a Gregorian year without touching the cache, its
+// instants reckoned in dynamical time (the calendar's own rule) or moved to
+// universal time by ΔT.
+LunarYear LunarYearOf(int32_t year, TimeScale scale = TimeScale::Dynamical);
 
 // Loads the tables, then makes LunarYearRecord hold year (at once when it
 // already does).

@@ -39,27 +39,27 @@ int MonthBranchOf(const detail::YearData& data, sys_days day) {
 
 }  // namespace
 
-std::optional<LunarDate> ToLunar(sys_days day) {
+std::optional<LunarDate> ToLunar(sys_days day, TimeScale scale) {
   if (!InRange(day)) return std::nullopt;
-  return EntryOf(*YearDataOf(GregorianYearOf(day)), day).lunar;
+  return EntryOf(*YearDataOf(GregorianYearOf(day), scale), day).lunar;
 }
 
-std::optional<sys_days> ToGregorian(const LunarDate& date) {
+std::optional<sys_days> ToGregorian(const LunarDate& date, TimeScale scale) {
   if (date.month.number < 1 || date.month.number > 12 || date.day < 1 || date.day > 30) return std::nullopt;
   // The lunar year Y runs from its 正月初一 in the Gregorian year Y into Y + 1.
   for (int y = date.year; y <= date.year + 1; ++y) {
     if (!InRange(year{y})) continue;
-    for (const CalendarDay& day : YearDataOf(y)->days)
+    for (const CalendarDay& day : YearDataOf(y, scale)->days)
       if (day.lunar == date) return day.date;
   }
   return std::nullopt;
 }
 
-std::vector<LunarMonthSpan> MonthsOf(int lunarYear) {
+std::vector<LunarMonthSpan> MonthsOf(int lunarYear, TimeScale scale) {
   std::vector<LunarMonthSpan> months;
   for (int y = lunarYear; y <= lunarYear + 1; ++y) {
     if (!InRange(year{y})) continue;
-    for (const CalendarDay& day : YearDataOf(y)->days) {
+    for (const CalendarDay& day : YearDataOf(y, scale)->days) {
       if (day.lunar.year != lunarYear) continue;
       if (months.empty() || day.lunar.day == 1 || months.back().month != day.lunar.month) months.push_back({day.lunar.month, day.date, 0});
       ++months.back().length;
@@ -68,9 +68,9 @@ std::vector<LunarMonthSpan> MonthsOf(int lunarYear) {
   return months;
 }
 
-std::vector<SolarTerm> SolarTermsOf(year y) {
+std::vector<SolarTerm> SolarTermsOf(year y, TimeScale scale) {
   if (!InRange(y)) return {};
-  const auto data = YearDataOf(static_cast<int>(y));
+  const auto data = YearDataOf(static_cast<int>(y), scale);
   std::vector<SolarTerm> terms;
   terms.reserve(24);
   for (int i = 0; i < 24; ++i) {
@@ -80,14 +80,14 @@ std::vector<SolarTerm> SolarTermsOf(year y) {
   return terms;
 }
 
-std::vector<CalendarDay> DaysOf(year y) {
+std::vector<CalendarDay> DaysOf(year y, TimeScale scale) {
   if (!InRange(y)) return {};
-  return YearDataOf(static_cast<int>(y))->days;
+  return YearDataOf(static_cast<int>(y), scale)->days;
 }
 
-std::optional<CalendarDay> DayOf(sys_days day) {
+std::optional<CalendarDay> DayOf(sys_days day, TimeScale scale) {
   if (!InRange(day)) return std::nullopt;
-  return EntryOf(*YearDataOf(GregorianYearOf(day)), day);
+  return EntryOf(*YearDataOf(GregorianYearOf(day), scale), day);
 }
 
 // ---------------------------------------------------------------- pillars
@@ -134,14 +134,14 @@ Pillars PillarsOfDay(const detail::YearData& data, sys_days day) {
 
 }  // namespace
 
-std::optional<Pillars> PillarsOf(sys_days day) {
+std::optional<Pillars> PillarsOf(sys_days day, TimeScale scale) {
   if (!InRange(day)) return std::nullopt;
-  return PillarsOfDay(*YearDataOf(GregorianYearOf(day)), day);
+  return PillarsOfDay(*YearDataOf(GregorianYearOf(day), scale), day);
 }
 
-std::optional<Pillars> PillarsOf(local_seconds moment) {
+std::optional<Pillars> PillarsOf(local_seconds moment, TimeScale scale) {
   const sys_days day{floor<days>(moment).time_since_epoch()};
-  std::optional<Pillars> p = PillarsOf(day);
+  std::optional<Pillars> p = PillarsOf(day, scale);
   if (!p) return p;
   const seconds timeOfDay = moment - floor<days>(moment);
   if (timeOfDay >= hours{23}) p->day = p->day + 1;
@@ -149,7 +149,8 @@ std::optional<Pillars> PillarsOf(local_seconds moment) {
   return p;
 }
 
-std::vector<sys_days> FindDays(Ganzhi yearPillar, Ganzhi monthPillar, Ganzhi dayPillar, sys_days from, sys_days to) {
+std::vector<sys_days> FindDays(Ganzhi yearPillar, Ganzhi monthPillar, Ganzhi dayPillar, sys_days from, sys_days to,
+                               TimeScale scale) {
   std::vector<sys_days> found;
   from = std::max(from, FirstDay);
   to = std::min(to, LastDay);
@@ -160,7 +161,7 @@ std::vector<sys_days> FindDays(Ganzhi yearPillar, Ganzhi monthPillar, Ganzhi day
   for (sys_days d = from + days{dayPillar - DayGanzhi(from)}; d <= to; d += days{60}) {
     const int y = GregorianYearOf(d);
     if (YearGanzhi(y) != yearPillar && YearGanzhi(y - 1) != yearPillar) continue;
-    const Pillars p = PillarsOfDay(*YearDataOf(y), d);
+    const Pillars p = PillarsOfDay(*YearDataOf(y, scale), d);
     if (p.year == yearPillar && p.month == monthPillar) found.push_back(d);
   }
   return found;

@@ -13,10 +13,13 @@ namespace {
 // the lunar month begun by the last new moon on or before it (or to the month
 // in progress on 1 January), and to the lunar year that begins in this
 // Gregorian year from the first day of 正月 on, to the one before until then.
-std::shared_ptr<const YearData> Compute(int year) {
-  const ModuleQuenboXelmar::LunarYear r = ModuleQuenboXelmar::LunarYearOf(year);
+std::shared_ptr<const YearData> Compute(int year, TimeScale scale) {
+  const ModuleQuenboXelmar::LunarYear r = ModuleQuenboXelmar::LunarYearOf(
+      year, scale == TimeScale::Universal ? ModuleQuenboXelmar::TimeScale::Universal
+                                          : ModuleQuenboXelmar::TimeScale::Dynamical);
   auto data = std::make_shared<YearData>();
   data->year = year;
+  data->scale = scale;
   for (size_t i = 0; i < 24; ++i) {
     data->termInstants[i] = r.SolarTermInstants[i];
     data->termDays[i] = static_cast<int>(r.SolarTerms[i]) - kDayNumberOf1970;
@@ -59,7 +62,7 @@ std::shared_ptr<const YearData> Compute(int year) {
 
 }  // namespace
 
-std::shared_ptr<const YearData> YearDataOf(int year) {
+std::shared_ptr<const YearData> YearDataOf(int year, TimeScale scale) {
   // The last years asked for.  A year is computed outside the lock, so two
   // threads asking for the same new year may both compute it; either result
   // is the same.
@@ -70,9 +73,9 @@ std::shared_ptr<const YearData> YearDataOf(int year) {
   {
     std::lock_guard lock(mutex);
     for (const auto& slot : slots)
-      if (slot && slot->year == year) return slot;
+      if (slot && slot->year == year && slot->scale == scale) return slot;
   }
-  std::shared_ptr<const YearData> data = Compute(year);
+  std::shared_ptr<const YearData> data = Compute(year, scale);
   std::lock_guard lock(mutex);
   slots[nextSlot] = data;
   nextSlot = (nextSlot + 1) % kSlots;

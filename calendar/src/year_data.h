@@ -15,13 +15,14 @@ namespace wannianli::detail {
 
 struct YearData {
   int year = 0;
+  TimeScale scale = TimeScale::Dynamical;
   std::vector<CalendarDay> days;          // 1 January .. 31 December
   std::array<double, 24> termInstants{};  // local JulianDays, unrounded
   std::array<int, 24> termDays{};         // the day of each term, as days since 1970-01-01
 };
 
 // The data of a year in FirstYear .. LastYear (nothing else may be asked).
-std::shared_ptr<const YearData> YearDataOf(int year);
+std::shared_ptr<const YearData> YearDataOf(int year, TimeScale scale);
 
 // Day numbers (the Julian Day of a day's local noon) and sys_days.
 inline constexpr int kDayNumberOf1970 = 2440588;

@@ -291,3 +291,32 @@ TEST(Calendar, ManyThreadsGiveTheAnswersOfOne) {
   for (std::thread& thread : threads) thread.join();
   for (int f : failures) EXPECT_EQ(f, 0);
 }
+
+TEST(Calendar, UniversalTimePutsTermsAndMonthsOnThePublishedDays) {
+  // Days where the published tables, reckoned by universal time, differ from
+  // the calendar's own rule by one day.
+  struct Term {
+    year y;
+    int index;
+    sys_days published;
+  };
+  const Term terms[] = {{2021y, 23, sys_days{2021y / 12 / 21}},
+                        {2051y, 5, sys_days{2051y / 3 / 20}},
+                        {2083y, 2, sys_days{2083y / 2 / 3}},
+                        {2084y, 5, sys_days{2084y / 3 / 19}}};
+  for (const Term& t : terms) {
+    const auto day = [&](TimeScale scale) {
+      return sys_days{floor<days>(SolarTermsOf(t.y, scale)[size_t(t.index)].instant).time_since_epoch()};
+    };
+    EXPECT_EQ(day(TimeScale::Universal), t.published) << SolarTermName(t.index);
+    EXPECT_EQ(day(TimeScale::Dynamical), t.published + days{1}) << SolarTermName(t.index);
+    EXPECT_EQ(DayOf(t.published, TimeScale::Universal)->term, t.index);
+  }
+  const std::pair<sys_days, LunarMonth> months[] = {{sys_days{2057y / 9 / 28}, {9, false}},
+                                                    {sys_days{2089y / 9 / 4}, {8, false}},
+                                                    {sys_days{2097y / 8 / 7}, {7, false}}};
+  for (auto [first, month] : months) {
+    EXPECT_EQ(ToLunar(first, TimeScale::Universal), (LunarDate{int(year_month_day{first}.year()), month, 1}));
+    EXPECT_EQ(ToLunar(first + days{1}, TimeScale::Dynamical)->day, 1);
+  }
+}

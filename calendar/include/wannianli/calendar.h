@@ -11,7 +11,7 @@
 //
 // Days are civil days of China: local mean time of 116°25′ E (UTC+7:45:40)
 // before 1928, UTC+8 from 1928 on.  Astronomical instants are computed in
-// dynamical time and taken as universal time (no ΔT).
+// dynamical time; how they become civil time is the choice of TimeScale below.
 //
 // Every function is pure and safe to call from many threads at once; nothing
 // needs to be prepared first.  Results for a year are computed on first use
@@ -43,6 +43,21 @@ inline constexpr std::chrono::sys_days LastDay{LastYear / std::chrono::December 
 constexpr bool InRange(std::chrono::sys_days day) { return FirstDay <= day && day <= LastDay; }
 constexpr bool InRange(std::chrono::year year) { return FirstYear <= year && year <= LastYear; }
 
+// ------------------------------------------------------------ time scale
+
+// How an astronomical instant becomes a civil time.
+//   Dynamical: the instant in dynamical time (TT) is taken as universal time,
+//              the calendar's own rule and the default.
+//   Universal: the instant is first moved to universal time by ΔT = TT − UT
+//              (the polynomial expressions of Espenak and Meeus, 2006), as
+//              official tables do: ΔT is about 69 s in 2021, so a term or new
+//              moon within a minute or so of midnight can fall on the other
+//              day.  Beyond about 2100 ΔT is an extrapolation whose
+//              uncertainty grows to hours by 9999, so the far future stays a
+//              model either way.
+// Every function below that computes takes the scale as its last argument.
+enum class TimeScale { Dynamical, Universal };
+
 // ------------------------------------------------------------ lunar dates
 
 // A lunar month: number 1 .. 12 (1 is 正月, 11 冬月, 12 腊月); leap is true
@@ -65,14 +80,14 @@ struct LunarDate {
 };
 
 // The lunar date of a Gregorian day.  nullopt outside FirstDay .. LastDay.
-std::optional<LunarDate> ToLunar(std::chrono::sys_days day);
+std::optional<LunarDate> ToLunar(std::chrono::sys_days day, TimeScale scale = TimeScale::Dynamical);
 
 // The Gregorian day of a lunar date.  nullopt when there is no such day: a
 // month number outside 1 .. 12, a day outside 1 .. 30, a 30th of a 29-day
 // month, a leap flag on a month that is not followed by a leap month that
 // year, or a day outside FirstDay .. LastDay (the lunar year 1599 has its days
 // from 1600-01-01 on; the lunar year 9999 up to 9999-12-31).
-std::optional<std::chrono::sys_days> ToGregorian(const LunarDate& date);
+std::optional<std::chrono::sys_days> ToGregorian(const LunarDate& date, TimeScale scale = TimeScale::Dynamical);
 
 // The lunar months of a lunar year in order, 正月 to 腊月 with the leap month
 // in its place: the first day and the length (29 or 30 days) of each.  Months
@@ -85,7 +100,7 @@ struct LunarMonthSpan {
   std::chrono::sys_days first;
   int length = 0;  // days of the month; fewer where the range ends inside it
 };
-std::vector<LunarMonthSpan> MonthsOf(int lunarYear);
+std::vector<LunarMonthSpan> MonthsOf(int lunarYear, TimeScale scale = TimeScale::Dynamical);
 
 // --------------------------------------------------------------- 干支
 
@@ -183,15 +198,15 @@ struct Pillars {
 };
 
 // nullopt outside FirstDay .. LastDay.
-std::optional<Pillars> PillarsOf(std::chrono::sys_days day);
+std::optional<Pillars> PillarsOf(std::chrono::sys_days day, TimeScale scale = TimeScale::Dynamical);
 // A moment in China's civil time (see the top of this header).
-std::optional<Pillars> PillarsOf(std::chrono::local_seconds moment);
+std::optional<Pillars> PillarsOf(std::chrono::local_seconds moment, TimeScale scale = TimeScale::Dynamical);
 
 // The days from `from` to `to` (both included, clipped to FirstDay ..
 // LastDay) whose year, month and day pillars are the three given, in date
 // order.  Empty when none is.
 std::vector<std::chrono::sys_days> FindDays(Ganzhi year, Ganzhi month, Ganzhi day, std::chrono::sys_days from,
-                                            std::chrono::sys_days to);
+                                            std::chrono::sys_days to, TimeScale scale = TimeScale::Dynamical);
 
 // ------------------------------------------------------------ solar terms
 
@@ -208,7 +223,7 @@ struct SolarTerm {
 };
 
 // The 24 terms of a year, 小寒 to 冬至.  Empty outside FirstYear .. LastYear.
-std::vector<SolarTerm> SolarTermsOf(std::chrono::year year);
+std::vector<SolarTerm> SolarTermsOf(std::chrono::year year, TimeScale scale = TimeScale::Dynamical);
 
 // The two characters of term 0 .. 23 (小寒 .. 冬至); empty outside 0 .. 23.
 std::string_view SolarTermName(int index);
@@ -226,10 +241,10 @@ struct CalendarDay {
 
 // Every day of a Gregorian year, 1 January to 31 December.  Empty outside
 // FirstYear .. LastYear.
-std::vector<CalendarDay> DaysOf(std::chrono::year year);
+std::vector<CalendarDay> DaysOf(std::chrono::year year, TimeScale scale = TimeScale::Dynamical);
 
 // One day; nullopt outside FirstDay .. LastDay.
-std::optional<CalendarDay> DayOf(std::chrono::sys_days day);
+std::optional<CalendarDay> DayOf(std::chrono::sys_days day, TimeScale scale = TimeScale::Dynamical);
 
 // --------------------------------------------------------------- names
 
