@@ -90,6 +90,36 @@ std::optional<CalendarDay> DayOf(sys_days day, TimeScale scale) {
   return EntryOf(*YearDataOf(GregorianYearOf(day), scale), day);
 }
 
+std::vector<Festival> FestivalsOf(sys_days day, TimeScale scale) {
+  std::vector<Festival> festivals;
+  const std::optional<CalendarDay> d = DayOf(day, scale);
+  if (!d) return festivals;
+  const LunarDate& l = d->lunar;
+  const std::optional<LunarDate> next = ToLunar(day + days{1}, scale);
+  if (next && next->month == LunarMonth{1, false} && next->day == 1) festivals.push_back(Festival::NewYearsEve);
+  if (!l.month.leap) {
+    struct ByLunarDate {
+      int month, day;
+      Festival festival;
+    };
+    static constexpr ByLunarDate kLunar[] = {
+        {1, 1, Festival::SpringFestival}, {1, 15, Festival::LanternFestival}, {2, 2, Festival::DragonHeadRaising},
+        {5, 5, Festival::DragonBoat},     {7, 7, Festival::Qixi},             {7, 15, Festival::GhostFestival},
+        {8, 15, Festival::MidAutumn},     {9, 9, Festival::DoubleNinth},      {12, 8, Festival::Laba},
+        {12, 23, Festival::LittleNewYear}};
+    for (const ByLunarDate& f : kLunar)
+      if (l.month.number == f.month && l.day == f.day) festivals.push_back(f.festival);
+  }
+  const year_month_day ymd{day};
+  if (ymd.day() == std::chrono::day{1}) {
+    if (ymd.month() == January) festivals.push_back(Festival::NewYearsDay);
+    if (ymd.month() == May) festivals.push_back(Festival::LabourDay);
+    if (ymd.month() == October) festivals.push_back(Festival::NationalDay);
+  }
+  if (d->term == 6) festivals.push_back(Festival::Qingming);  // 清明
+  return festivals;
+}
+
 // ---------------------------------------------------------------- pillars
 
 Ganzhi YearGanzhi(int y) { return Ganzhi::AtPosition(1 + (y - 1924) % 60); }

@@ -1,5 +1,6 @@
-// The names of the calendar: constant tables, shared with the procedures
-// below the library.
+// The names of the calendar.  The simplified tables are those of the
+// procedures below the library; the traditional ones are written out here in
+// full, one table per vocabulary.
 #include "ganzhi.h"
 #include "month_summary.h"
 #include "name_tables.h"
@@ -14,11 +15,51 @@ std::string_view Entry(const Table& table, int i) {
   return i >= 0 && static_cast<size_t>(i) < table.size() ? table[static_cast<size_t>(i)] : std::string_view{};
 }
 
+bool IsTraditional(Script script) { return script == Script::Traditional; }
+
+constexpr std::array<std::string_view, 12> kTraditionalAnimals = {"鼠", "牛", "虎", "兔", "龍", "蛇",
+                                                                  "馬", "羊", "猴", "雞", "狗", "豬"};
+
+constexpr std::array<std::string_view, 24> kTraditionalTerms = {
+    "小寒", "大寒", "立春", "雨水", "驚蟄", "春分", "清明", "穀雨", "立夏", "小滿", "芒種", "夏至",
+    "小暑", "大暑", "立秋", "處暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
+
+// The thirty 纳音, each shared by two neighbouring pairs (甲子 乙丑 海中金, …).
+constexpr std::array<std::string_view, 30> kTraditionalNayin = {
+    "海中金", "爐中火", "大林木", "路旁土", "劍鋒金", "山頭火", "澗下水", "城頭土", "白蠟金", "楊柳木",
+    "泉中水", "屋上土", "霹靂火", "松柏木", "長流水", "沙中金", "山下火", "平地木", "壁上土", "金箔金",
+    "覆燈火", "天河水", "大驛土", "釵釧金", "桑柘木", "大溪水", "沙中土", "天上火", "石榴木", "大海水"};
+
+// The month characters of 正月 … 腊月.
+constexpr std::array<std::string_view, 12> kSimplifiedMonths = {"正", "二", "三", "四", "五", "六",
+                                                                "七", "八", "九", "十", "冬", "腊"};
+constexpr std::array<std::string_view, 12> kTraditionalMonths = {"正", "二", "三", "四", "五", "六",
+                                                                 "七", "八", "九", "十", "冬", "臘"};
+
+// 初一 … 初十, 十一 … 十九, 二十, 廿一 … 廿九, 三十: alike in both scripts.
+constexpr std::array<std::string_view, 30> kDayNames = {
+    "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
+    "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
+    "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
+
+// In the order of Festival.
+constexpr std::array<std::string_view, 15> kSimplifiedFestivals = {
+    "除夕", "春节", "元宵", "龙抬头", "端午", "七夕", "中元", "中秋",
+    "重阳", "腊八", "小年", "元旦",   "劳动节", "国庆节", "清明节"};
+constexpr std::array<std::string_view, 15> kTraditionalFestivals = {
+    "除夕", "春節", "元宵", "龍抬頭", "端午", "七夕", "中元", "中秋",
+    "重陽", "臘八", "小年", "元旦",   "勞動節", "國慶節", "清明節"};
+
 }  // namespace
 
-std::string_view Name(Ganzhi ganzhi) { return Module干支::GanzhiNames[static_cast<size_t>(ganzhi.Position())]; }
+std::string_view Name(Ganzhi ganzhi, Script) {
+  return Module干支::GanzhiNames[static_cast<size_t>(ganzhi.Position())];
+}
 
-std::string_view Nayin(Ganzhi ganzhi) { return Module干支::NayinNames[static_cast<size_t>(ganzhi.Position())]; }
+std::string_view Nayin(Ganzhi ganzhi, Script script) {
+  if (IsTraditional(script)) return kTraditionalNayin[static_cast<size_t>((ganzhi.Position() - 1) / 2)];
+  return Module干支::NayinNames[static_cast<size_t>(ganzhi.Position())];
+}
 
 std::optional<Ganzhi> ParseGanzhi(std::string_view text) {
   for (int n = 1; n <= 60; ++n)
@@ -26,33 +67,41 @@ std::optional<Ganzhi> ParseGanzhi(std::string_view text) {
   return std::nullopt;
 }
 
-std::string_view StemName(int stem) { return Entry(ModuleQuenboXelmar::HeavenlyStems, stem); }
-std::string_view BranchName(int branch) { return Entry(ModuleQuenboXelmar::EarthlyBranches, branch); }
-std::string_view AnimalName(int branch) { return Entry(ModuleQuenboXelmar::ZodiacAnimals, branch); }
-std::string_view SolarTermName(int index) { return Entry(ModuleQuenboXelmar::SolarTermNames, index); }
+std::string_view StemName(int stem, Script) { return Entry(ModuleQuenboXelmar::HeavenlyStems, stem); }
+std::string_view BranchName(int branch, Script) { return Entry(ModuleQuenboXelmar::EarthlyBranches, branch); }
 
-std::string LunarMonthName(LunarMonth month) {
-  if (month.number < 1 || month.number > 12) return {};
-  return (month.leap ? "闰" : "") + ModuleQuenboXelmar::LunarMonthName(month.number, 0, 0);
+std::string_view AnimalName(int branch, Script script) {
+  return Entry(IsTraditional(script) ? kTraditionalAnimals : ModuleQuenboXelmar::ZodiacAnimals, branch);
 }
 
-std::string_view LunarDayName(int day) {
-  // The names as the calendar writes them: 初 for 1 .. 10, 十 for 11 .. 19, 二十,
-  // 廿 for 21 .. 29, 三十.
-  static constexpr std::array<std::string_view, 30> kNames = {
-      "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
-      "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
-      "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
-  return Entry(kNames, day - 1);
+std::string_view SolarTermName(int index, Script script) {
+  return Entry(IsTraditional(script) ? kTraditionalTerms : ModuleQuenboXelmar::SolarTermNames, index);
 }
 
-std::string LunarYearName(int year) { return ModuleQuenboXelmar::LunarYearName(year); }
+std::string_view FestivalName(Festival festival, Script script) {
+  return Entry(IsTraditional(script) ? kTraditionalFestivals : kSimplifiedFestivals, static_cast<int>(festival));
+}
 
-std::string LunarDateText(const LunarDate& date) {
-  const std::string month = LunarMonthName(date.month);
-  const std::string_view day = LunarDayName(date.day);
+std::string LunarMonthName(LunarMonth month, Script script) {
+  const std::string_view character =
+      Entry(IsTraditional(script) ? kTraditionalMonths : kSimplifiedMonths, month.number - 1);
+  if (character.empty()) return {};
+  std::string name(month.leap ? (IsTraditional(script) ? "閏" : "闰") : "");
+  return name.append(character).append("月");
+}
+
+std::string_view LunarDayName(int day, Script) { return Entry(kDayNames, day - 1); }
+
+std::string LunarYearName(int year, Script script) {
+  const Ganzhi g = YearGanzhi(year);
+  return std::string(Name(g, script)).append("(").append(AnimalName(g.Branch(), script)).append(")");
+}
+
+std::string LunarDateText(const LunarDate& date, Script script) {
+  const std::string month = LunarMonthName(date.month, script);
+  const std::string_view day = LunarDayName(date.day, script);
   if (month.empty() || day.empty()) return {};
-  return LunarYearName(date.year) + "年" + month + std::string(day);
+  return LunarYearName(date.year, script) + "年" + month + std::string(day);
 }
 
 }  // namespace wannianli

@@ -320,3 +320,68 @@ TEST(Calendar, UniversalTimePutsTermsAndMonthsOnThePublishedDays) {
     EXPECT_EQ(ToLunar(first + days{1}, TimeScale::Dynamical)->day, 1);
   }
 }
+
+TEST(Calendar, Festivals) {
+  struct Case {
+    sys_days day;
+    std::vector<Festival> festivals;
+  };
+  const Case cases[] = {
+      {sys_days{2024y / 2 / 9}, {Festival::NewYearsEve}},  // 癸卯年腊月廿九: 腊月 has 29 days
+      {sys_days{2024y / 2 / 10}, {Festival::SpringFestival}},
+      {sys_days{2025y / 1 / 28}, {Festival::NewYearsEve}},  // 甲辰年腊月廿九 again, the 30th of none
+      {sys_days{2026y / 2 / 16}, {Festival::NewYearsEve}},  // 乙巳年腊月廿九
+      {sys_days{2023y / 1 / 21}, {Festival::NewYearsEve}},  // 壬寅年腊月三十
+      {sys_days{2024y / 2 / 24}, {Festival::LanternFestival}},
+      {sys_days{2024y / 3 / 11}, {Festival::DragonHeadRaising}},
+      {sys_days{2024y / 6 / 10}, {Festival::DragonBoat}},
+      {sys_days{2024y / 8 / 10}, {Festival::Qixi}},
+      {sys_days{2024y / 8 / 18}, {Festival::GhostFestival}},
+      {sys_days{2024y / 9 / 17}, {Festival::MidAutumn}},
+      {sys_days{2024y / 10 / 11}, {Festival::DoubleNinth}},
+      {sys_days{2025y / 1 / 7}, {Festival::Laba}},
+      {sys_days{2025y / 1 / 22}, {Festival::LittleNewYear}},
+      {sys_days{2024y / 1 / 1}, {Festival::NewYearsDay}},
+      {sys_days{2024y / 5 / 1}, {Festival::LabourDay}},
+      {sys_days{2024y / 10 / 1}, {Festival::NationalDay}},
+      {sys_days{2024y / 4 / 4}, {Festival::Qingming}},
+      {sys_days{2023y / 3 / 23}, {}},  // 癸卯年闰二月初二: a leap month repeats no festival
+      {sys_days{2012y / 5 / 2}, {}},
+      {sys_days{9999y / 12 / 31}, {}},
+      {sys_days{1599y / 12 / 31}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FestivalsOf(c.day), c.festivals) << LunarDateText(*ToLunar(c.day));
+  EXPECT_EQ(FestivalName(Festival::SpringFestival), "春节");
+  EXPECT_EQ(FestivalName(Festival::DragonHeadRaising, Script::Traditional), "龍抬頭");
+}
+
+TEST(Calendar, TraditionalNamesHoldNoSimplifiedCharacter) {
+  // The characters of these vocabularies that the two scripts write
+  // differently, in their simplified form.
+  const std::string_view simplifiedOnly[] = {"龙", "马", "鸡", "猪", "闰", "腊", "惊", "蛰", "谷", "满", "种",
+                                             "处", "炉", "剑", "锋", "头", "涧", "墙", "杨", "雳", "长", "灯",
+                                             "驿", "钗", "钏", "节", "阳", "劳", "动", "国", "庆", "时", "蜡"};
+  std::vector<std::string> names;
+  for (int i = 0; i < 60; ++i) {
+    names.emplace_back(Name(Ganzhi::AtPosition(i), Script::Traditional));
+    names.emplace_back(Nayin(Ganzhi::AtPosition(i), Script::Traditional));
+    names.push_back(LunarYearName(1984 + i, Script::Traditional));
+  }
+  for (int i = 0; i < 24; ++i) names.emplace_back(SolarTermName(i, Script::Traditional));
+  for (int i = 0; i < 12; ++i) names.emplace_back(AnimalName(i, Script::Traditional));
+  for (int m = 1; m <= 12; ++m)
+    for (bool leap : {false, true}) names.push_back(LunarMonthName({m, leap}, Script::Traditional));
+  for (int d = 1; d <= 30; ++d) names.emplace_back(LunarDayName(d, Script::Traditional));
+  for (int f = 0; f <= static_cast<int>(Festival::Qingming); ++f)
+    names.emplace_back(FestivalName(static_cast<Festival>(f), Script::Traditional));
+  for (const std::string& name : names) {
+    EXPECT_FALSE(name.empty());
+    for (std::string_view c : simplifiedOnly) EXPECT_EQ(name.find(c), std::string::npos) << name;
+  }
+  EXPECT_EQ(LunarDateText({2024, {1, false}, 1}, Script::Traditional), "甲辰(龍)年正月初一");
+  EXPECT_EQ(LunarDateText({2012, {4, true}, 1}, Script::Traditional), "壬辰(龍)年閏四月初一");
+  EXPECT_EQ(LunarMonthName({12, false}, Script::Traditional), "臘月");
+  EXPECT_EQ(SolarTermName(4, Script::Traditional), "驚蟄");
+  EXPECT_EQ(Nayin(*ParseGanzhi("壬辰"), Script::Traditional), "長流水");
+  EXPECT_EQ(Nayin(*ParseGanzhi("壬辰")), "常流水");  // the simplified names stay as they are
+}

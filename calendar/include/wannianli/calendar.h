@@ -17,7 +17,8 @@
 // needs to be prepared first.  Results for a year are computed on first use
 // (about a quarter of a millisecond) and kept in a small internal cache.
 //
-// Texts are UTF-8, in simplified characters.
+// Texts are UTF-8, in simplified characters unless a function is asked for
+// traditional ones (see Script).
 #pragma once
 
 #include <array>
@@ -57,6 +58,16 @@ constexpr bool InRange(std::chrono::year year) { return FirstYear <= year && yea
 //              model either way.
 // Every function below that computes takes the scale as its last argument.
 enum class TimeScale { Dynamical, Universal };
+
+// ---------------------------------------------------------------- script
+
+// The characters names are written in: simplified (the default) or
+// traditional, for readers in Hong Kong, Macau and Taiwan.  Stems, branches,
+// the sixty pairs and the day names are written alike in both; animals (龍 馬
+// 雞 豬), 閏, 臘月, the terms (驚蟄 穀雨 小滿 …), the 纳音 and the festivals
+// differ.  Every function below that returns a name takes the script as its
+// last argument.
+enum class Script { Simplified, Traditional };
 
 // ------------------------------------------------------------ lunar dates
 
@@ -143,10 +154,12 @@ class Ganzhi {
 };
 
 // The two characters of a pair, e.g. 壬辰.
-std::string_view Name(Ganzhi ganzhi);
+std::string_view Name(Ganzhi ganzhi, Script script = Script::Simplified);
 
-// The 纳音 of a pair, three characters, e.g. 常流水 for 壬辰 and 癸巳.
-std::string_view Nayin(Ganzhi ganzhi);
+// The 纳音 of a pair, three characters, e.g. 常流水 for 壬辰 and 癸巳.  The
+// traditional names are the ones in common use there (長流水, 覆燈火, 城頭土,
+// 白蠟金, 桑柘木 for the simplified 常流水, 佛灯火, 城墙土, 白腊金, 桑松木).
+std::string_view Nayin(Ganzhi ganzhi, Script script = Script::Simplified);
 
 // The pair written as its two characters (stem, then branch), nothing else;
 // nullopt for any other text.
@@ -154,9 +167,9 @@ std::optional<Ganzhi> ParseGanzhi(std::string_view text);
 
 // One character: stem 0 .. 9 (甲 .. 癸), branch 0 .. 11 (子 .. 亥), and the
 // animal of branch 0 .. 11 (鼠 .. 猪).  Empty outside those ranges.
-std::string_view StemName(int stem);
-std::string_view BranchName(int branch);
-std::string_view AnimalName(int branch);
+std::string_view StemName(int stem, Script script = Script::Simplified);
+std::string_view BranchName(int branch, Script script = Script::Simplified);
+std::string_view AnimalName(int branch, Script script = Script::Simplified);
 
 // The pair of a year number: 1924 and 1984 are 甲子, 2012 壬辰.  For a lunar
 // year it is the name the year carries from its 正月初一; the year pillar of a
@@ -226,7 +239,7 @@ struct SolarTerm {
 std::vector<SolarTerm> SolarTermsOf(std::chrono::year year, TimeScale scale = TimeScale::Dynamical);
 
 // The two characters of term 0 .. 23 (小寒 .. 冬至); empty outside 0 .. 23.
-std::string_view SolarTermName(int index);
+std::string_view SolarTermName(int index, Script script = Script::Simplified);
 
 // --------------------------------------------------------------- days
 
@@ -246,20 +259,51 @@ std::vector<CalendarDay> DaysOf(std::chrono::year year, TimeScale scale = TimeSc
 // One day; nullopt outside FirstDay .. LastDay.
 std::optional<CalendarDay> DayOf(std::chrono::sys_days day, TimeScale scale = TimeScale::Dynamical);
 
+// ------------------------------------------------------------ festivals
+
+// The traditional festivals, by the lunar date (in ordinary months only: a
+// leap month repeats no festival), and the public holidays by the Gregorian
+// date and the term 清明.
+enum class Festival {
+  NewYearsEve,        // 除夕: the last day of the lunar year, its 29th or 30th
+  SpringFestival,     // 春节: 正月初一
+  LanternFestival,    // 元宵: 正月十五
+  DragonHeadRaising,  // 龙抬头: 二月初二
+  DragonBoat,         // 端午: 五月初五
+  Qixi,               // 七夕: 七月初七
+  GhostFestival,      // 中元: 七月十五
+  MidAutumn,          // 中秋: 八月十五
+  DoubleNinth,        // 重阳: 九月初九
+  Laba,               // 腊八: 腊月初八
+  LittleNewYear,      // 小年: 腊月廿三
+  NewYearsDay,        // 元旦: 1 January
+  LabourDay,          // 劳动节: 1 May
+  NationalDay,        // 国庆节: 1 October
+  Qingming,           // 清明节: the day of the term 清明
+};
+
+// The festivals of a day, in the order above; empty for most days and outside
+// FirstDay .. LastDay (除夕 of the lunar year that ends with 9999-12-31 is not
+// known, the next year being outside the range).
+std::vector<Festival> FestivalsOf(std::chrono::sys_days day, TimeScale scale = TimeScale::Dynamical);
+
+// The name of a festival as above, e.g. 春节 (春節 in traditional).
+std::string_view FestivalName(Festival festival, Script script = Script::Simplified);
+
 // --------------------------------------------------------------- names
 
 // 正月 二月 … 十月 冬月 腊月, with 闰 before a leap month (闰四月, 闰正月).
 // Empty for a number outside 1 .. 12.
-std::string LunarMonthName(LunarMonth month);
+std::string LunarMonthName(LunarMonth month, Script script = Script::Simplified);
 
 // 初一 … 初十, 十一 … 十九, 二十, 廿一 … 廿九, 三十; empty outside 1 .. 30.
-std::string_view LunarDayName(int day);
+std::string_view LunarDayName(int day, Script script = Script::Simplified);
 
 // The name of a lunar year: its pair and animal, e.g. 壬辰(龙) for 2012.
-std::string LunarYearName(int year);
+std::string LunarYearName(int year, Script script = Script::Simplified);
 
 // A lunar date in words: year name, 年, month and day, e.g. 壬辰(龙)年闰四月初一.
 // Empty when the month or day is out of range.
-std::string LunarDateText(const LunarDate& date);
+std::string LunarDateText(const LunarDate& date, Script script = Script::Simplified);
 
 }  // namespace wannianli
