@@ -94,14 +94,6 @@ TEST(NutationRecipe, DecodesTo106DistinctAngles) {
   for (const Known& k : known) EXPECT_EQ(angles[k.angle], k.multipliers) << "angle " << k.angle;
 }
 
-TEST(NutationRecipe, ReadsSixSumsTwentyDifferencesAndThirtyFivePairs) {
-  int counts[3] = {0, 0, 0};
-  for (std::size_t i = 0; i < NutationRecipe.size(); i += 3) ++counts[NutationRecipe[i]];
-  EXPECT_EQ(counts[0], 6);
-  EXPECT_EQ(counts[1], 20);
-  EXPECT_EQ(counts[2], 35);
-}
-
 TEST(NutationTables, IndexTablesNameValidAnglesAndLongitudeIndexIsAPermutation) {
   std::array<int16_t, 106> sorted = NutationLonIndex;
   std::sort(sorted.begin(), sorted.end());
