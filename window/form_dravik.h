@@ -125,6 +125,11 @@ class FormDravik : public QWidget {
   QLineEdit* Text3 = nullptr;
   QLineEdit* Text4 = nullptr;
   QLineEdit* Text干支 = nullptr;
+  QLabel* Lb选定日 = nullptr;
+  QLabel* Lb年代 = nullptr;
+  QLabel* Lb年月日 = nullptr;
+  QLabel* Lb纳音 = nullptr;
+  QLabel* Lb时辰顺序 = nullptr;
   QTimer* TimerNow = nullptr;
 
  protected:
