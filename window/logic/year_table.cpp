@@ -1,5 +1,8 @@
 #include "year_table.h"
 
+#include <array>
+#include <optional>
+
 #include "calendar_text.h"
 
 namespace {
@@ -9,33 +12,50 @@ using namespace std::chrono;
 const QString kNoTerm = QStringLiteral("空空");
 const QString kWeekdays = QStringLiteral("日一二三四五六");  // from Sunday
 
-QString Term(const wannianli::CalendarDay& day) {
-  return day.term ? FromUtf8(wannianli::SolarTermName(*day.term)) : kNoTerm;
-}
+// The names a year's items are made of, as QStrings once for all.
+const std::array<QString, 24> kTermNames = [] {
+  std::array<QString, 24> names;
+  for (int i = 0; i < 24; ++i) names[size_t(i)] = FromUtf8(wannianli::SolarTermName(i));
+  return names;
+}();
+const std::array<QString, 30> kDayNames = [] {
+  std::array<QString, 30> names;
+  for (int d = 1; d <= 30; ++d) names[size_t(d - 1)] = FromUtf8(wannianli::LunarDayName(d));
+  return names;
+}();
+
+const QString& TermText(const wannianli::CalendarDay& day) { return day.term ? kTermNames[size_t(*day.term)] : kNoTerm; }
 
 }  // namespace
-
-QString YearTableItem(const wannianli::CalendarDay& day) {
-  QString item = DateText(day.date);
-  item.reserve(24);
-  item += kWeekdays[weekday{day.date}.c_encoding()];
-  item += FromUtf8(wannianli::LunarDateText(day.lunar));
-  item += Term(day);
-  return item;
-}
 
 void YearTable::BuildYearTable(int16_t year) {
   ++buildCount_;
   days_ = wannianli::DaysOf(std::chrono::year{year});
   List汇总.clear();
   List节气.clear();
-  List汇总.reserve(static_cast<qsizetype>(days_.size()));
   if (days_.empty()) Lb立春.clear();
+  List汇总.reserve(static_cast<qsizetype>(days_.size()));
+  // The days of a lunar month share the year and month part of their lunar
+  // date: it is written once per month.
+  std::optional<wannianli::LunarDate> monthOf;
+  QString yearAndMonth;
   for (const wannianli::CalendarDay& day : days_) {
-    List汇总.append(YearTableItem(day));
+    if (!monthOf || monthOf->year != day.lunar.year || monthOf->month != day.lunar.month) {
+      monthOf = day.lunar;
+      yearAndMonth = FromUtf8(wannianli::LunarYearName(day.lunar.year) + "年" + wannianli::LunarMonthName(day.lunar.month));
+    }
+    const QString date = DateText(day.date);
+    QString item;
+    item.reserve(24);
+    item += date;
+    item += kWeekdays[weekday{day.date}.c_encoding()];
+    item += yearAndMonth;
+    item += kDayNames[size_t(day.lunar.day - 1)];
+    item += TermText(day);
+    List汇总.append(std::move(item));
     if (!day.term) continue;
-    List节气.append(DateText(day.date) + Term(day));
-    if (*day.term == 2) Lb立春 = DateText(day.date);  // term 2 is 立春
+    List节气.append(date + TermText(day));
+    if (*day.term == 2) Lb立春 = date;  // term 2 is 立春
   }
 }
 

@@ -44,6 +44,3 @@ class YearTable {
   std::vector<wannianli::CalendarDay> days_;
   int buildCount_ = 0;
 };
-
-// The item of List汇总 for one day: date, weekday, lunar date and term.
-QString YearTableItem(const wannianli::CalendarDay& day);
