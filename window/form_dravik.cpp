@@ -13,9 +13,9 @@
 #include <QWheelEvent>
 #include <optional>
 
+#include "calendar_text.h"
 #include "credits.h"
 #include "drop_down_list.h"
-#include "calendar_text.h"
 #include "local_clock.h"
 #include "month_grid.h"
 #include "pictures.h"
