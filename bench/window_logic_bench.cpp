@@ -46,4 +46,5 @@ static void Search(benchmark::State& state, QDate from, QDate to) {
   }
 }
 BENCHMARK_CAPTURE(Search, InitialRange, QDate(1600, 1, 1), QDate(2100, 12, 31))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, WholeRange, ToQDate(wannianli::FirstDay), ToQDate(wannianli::LastDay))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, WholeRange, ToQDate(wannianli::FirstDay), ToQDate(wannianli::LastDay))
+    ->Unit(benchmark::kMillisecond);

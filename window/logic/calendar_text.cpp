@@ -33,8 +33,8 @@ QString DateText(sys_days day) {
 QString GanzhiText(wannianli::Ganzhi ganzhi) { return FromUtf8(wannianli::Name(ganzhi)); }
 
 QString SixCharacters(const wannianli::Pillars& pillars) {
-  return GanzhiText(pillars.year) + QStringLiteral("年 ") + GanzhiText(pillars.month) + QStringLiteral("月 ") + GanzhiText(pillars.day) +
-         u'日';
+  return GanzhiText(pillars.year) + QStringLiteral("年 ") + GanzhiText(pillars.month) + QStringLiteral("月 ") +
+         GanzhiText(pillars.day) + u'日';
 }
 
 QString DoubleHoursText(wannianli::Ganzhi day) {
@@ -45,6 +45,7 @@ QString DoubleHoursText(wannianli::Ganzhi day) {
 
 QString WindowMonthName(wannianli::LunarMonth month) {
   if (month.number == 11 || month.number == 12)
-    return (month.leap ? QStringLiteral("闰") : QString()) + (month.number == 11 ? QStringLiteral("十一月") : QStringLiteral("十二月"));
+    return (month.leap ? QStringLiteral("闰") : QString()) +
+           (month.number == 11 ? QStringLiteral("十一月") : QStringLiteral("十二月"));
   return FromUtf8(wannianli::LunarMonthName(month));
 }

@@ -50,7 +50,8 @@ std::optional<DayPanel> SelectDayPanel(YearTable& table, const QString& yearText
 
   // From 23:00 the current double-hour belongs to the next day: only this
   // line moves to the next day's name, the year and the month never do.
-  const wannianli::Pillars current = *wannianli::PillarsOf(std::chrono::local_days{day.time_since_epoch()} + now.timeOfDay);
+  const wannianli::Pillars current =
+      *wannianli::PillarsOf(std::chrono::local_days{day.time_since_epoch()} + now.timeOfDay);
   panel.ganzhiNow = SixCharacters(current) + u' ' + GanzhiText(*current.hour) + u'时';
   return panel;
 }

@@ -24,7 +24,9 @@ const std::array<QString, 30> kDayNames = [] {
   return names;
 }();
 
-const QString& TermText(const wannianli::CalendarDay& day) { return day.term ? kTermNames[size_t(*day.term)] : kNoTerm; }
+const QString& TermText(const wannianli::CalendarDay& day) {
+  return day.term ? kTermNames[size_t(*day.term)] : kNoTerm;
+}
 
 }  // namespace
 
@@ -42,7 +44,8 @@ void YearTable::BuildYearTable(int16_t year) {
   for (const wannianli::CalendarDay& day : days_) {
     if (!monthOf || monthOf->year != day.lunar.year || monthOf->month != day.lunar.month) {
       monthOf = day.lunar;
-      yearAndMonth = FromUtf8(wannianli::LunarYearName(day.lunar.year) + "年" + wannianli::LunarMonthName(day.lunar.month));
+      yearAndMonth =
+          FromUtf8(wannianli::LunarYearName(day.lunar.year) + "年" + wannianli::LunarMonthName(day.lunar.month));
     }
     const QString date = DateText(day.date);
     QString item;

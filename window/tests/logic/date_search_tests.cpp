@@ -81,7 +81,7 @@ TEST(DateText, AcceptedForms) {
   // The calendar's days, no others.
   EXPECT_EQ(ParseDateText("1600-1-1"), QDate(1600, 1, 1));
   EXPECT_EQ(ParseDateText("9999年12月31日"), QDate(9999, 12, 31));
-  for (const char* bad : {"", "2012-13-1", "abc", "2012/4/1", "2012-2-30", "12-4-1", "2012-4-1x", "0999-1-1", "1599-12-31",
-                          "2012年4月1", "２０１２-4-1", "2012-4-１"})
+  for (const char* bad : {"", "2012-13-1", "abc", "2012/4/1", "2012-2-30", "12-4-1", "2012-4-1x", "0999-1-1",
+                          "1599-12-31", "2012年4月1", "２０１２-4-1", "2012-4-１"})
     EXPECT_FALSE(ParseDateText(QString::fromUtf8(bad)).has_value()) << bad;
 }
