@@ -672,7 +672,7 @@ constexpr std::string_view kGeneralHelp =
     "  --version           the version\n"
     "\n"
     "Dates are written 2012-4-1, 2012-04-01 or 2012年4月1日; years run from 1600 to 9999.\n"
-    "Exit status: 0 done, 1 nothing found, 2 bad input.\n"
+    "Exit status: 0 done, 1 nothing found or a write error, 2 bad input.\n"
     "\n"
     "Examples:\n"
     "  nongli 2012 5\n"

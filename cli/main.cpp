@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <regex>
 
@@ -52,8 +53,26 @@ int TerminalColumns() {
   return 80;
 }
 
-void Write(std::FILE* stream, std::string_view bytes) {
-  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), stream);
+// Standard output could not take what was written (a full disk, a closed
+// descriptor): errno of the failing call.
+struct WriteFailed {
+  int error = 0;
+};
+
+void WriteOut(std::string_view bytes) {
+  if (bytes.empty()) return;
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) throw WriteFailed{errno ? errno : EIO};
+}
+
+// Hands the rest of the output to the system and closes standard output, so
+// that a failure of the last write is seen too.
+void FinishOut() {
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout);
+  const int flushError = errno;
+  if (!flushed) throw WriteFailed{flushError ? flushError : EIO};
+  if (std::fclose(stdout) != 0) throw WriteFailed{errno ? errno : EIO};
 }
 
 }  // namespace
@@ -79,9 +98,15 @@ int main(int argc, char** argv) {
   surroundings.columns = TerminalColumns();
 
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const Outcome outcome = RunNongli(arguments, surroundings, [](std::string_view bytes) { Write(stdout, bytes); });
-  Write(stdout, outcome.out);
-  std::fflush(stdout);
-  if (!outcome.message.empty()) Write(stderr, outcome.message + '\n');
-  return outcome.status;
+  try {
+    const Outcome outcome = RunNongli(arguments, surroundings, WriteOut);
+    WriteOut(outcome.out);
+    FinishOut();
+    if (!outcome.message.empty()) std::fprintf(stderr, "%s\n", outcome.message.c_str());
+    return outcome.status;
+  } catch (const WriteFailed& failed) {
+    // Like the core utilities: the reason, and failure whatever was asked.
+    std::fprintf(stderr, "nongli: write error: %s\n", std::strerror(failed.error));
+    return 1;
+  }
 }

@@ -54,8 +54,8 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }
 
 // Runs nongli with today fixed at 2012-05-21 10:00 (unless `environment`
-// says otherwise), standard output on `stdoutPath` when given (then out stays
-// empty), else read back.
+// says otherwise), standard output on the file `stdoutPath` when given, or
+// closed when that is "-" (then out stays empty), else read back.
 Finished Nongli(const Words& arguments, const Environment& environment = {}, const char* stdoutPath = nullptr) {
   Environment settings = {{"NONGLI_TODAY", "2012-05-21T10:00:00"}};
   for (const auto& [name, value] : environment) settings[name] = value;
@@ -67,7 +67,9 @@ Finished Nongli(const Words& arguments, const Environment& environment = {}, con
   if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return {};
   const pid_t child = fork();
   if (child == 0) {
-    if (stdoutPath) {
+    if (stdoutPath && std::string(stdoutPath) == "-") {
+      close(STDOUT_FILENO);
+    } else if (stdoutPath) {
       const int file = open(stdoutPath, O_WRONLY);
       dup2(file, STDOUT_FILENO);
     } else {
@@ -580,6 +582,41 @@ TEST(NongliBadInput, OneLineOnStandardErrorStatusTwoNothingOnStandardOutput) {
     EXPECT_TRUE(badClock.out.empty());
     EXPECT_TRUE(Contains(badClock.err, "NONGLI_TODAY")) << clock;
   }
+}
+
+// ------------------------------------------------------------ write errors
+
+TEST(NongliWriteErrors, AFullDiskOrAClosedOutputIsAFailureWithTheReason) {
+  const Words commands[] = {
+      {},
+      {"2012"},
+      {"2012", "5"},
+      {"table", "2012"},
+      {"table", "2012", "--json"},
+      {"terms", "2012"},
+      {"lunar", "2012-4-1"},
+      {"solar", "2012-4-1", "--json"},
+      {"bazi", "2012-12-21", "1"},
+      {"hours", "2012-12-21"},
+      {"search", "壬辰年 壬子月 丙辰日"},
+      {"day", "2012-12-21"},
+      {"ics", "2025"},
+      {"ics", "1600", "9999"},  // stops at the first failed write
+      {"--help"},
+      {"--version"},
+  };
+  for (const Words& arguments : commands) {
+    const Finished full = Nongli(arguments, {}, "/dev/full");
+    EXPECT_EQ(full.status, 1) << Joined(arguments);
+    EXPECT_EQ(full.err, "nongli: write error: No space left on device\n") << Joined(arguments);
+  }
+  for (const Words& arguments : {Words{"ics", "2025"}, Words{"lunar", "2012-4-1"}}) {
+    const Finished closed = Nongli(arguments, {}, "-");
+    EXPECT_EQ(closed.status, 1) << Joined(arguments);
+    EXPECT_EQ(closed.err, "nongli: write error: Bad file descriptor\n") << Joined(arguments);
+  }
+  // Bad input writes nothing, so it stays bad input.
+  EXPECT_EQ(Nongli({"table", "1599"}, {}, "/dev/full").status, 2);
 }
 
 // ---------------------------------------------------------- help, version
