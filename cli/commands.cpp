@@ -3,6 +3,7 @@
 #include <wannianli/calendar.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -356,62 +357,100 @@ Outcome HoursCommand(const Arguments& read, Context&) {
   return TextResult(read, text, {{"date", DateKeyText(date)}, {"hours", text}, {"names", names}});
 }
 
-// The characters of a UTF-8 text, one text each.
-std::vector<std::string> Characters(std::string_view text) {
-  std::vector<std::string> characters;
-  for (size_t i = 0; i < text.size();) {
-    size_t length = 1;
-    while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80) ++length;
-    characters.emplace_back(text.substr(i, length));
-    i += length;
-  }
-  return characters;
+// The length in bytes of the UTF-8 character that begins text.
+size_t CharacterLength(std::string_view text) {
+  size_t length = 1;
+  while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) ++length;
+  return length;
 }
 
-// The characters of a query without the blanks and the 年 月 日 时 that the
-// search ignores.
-std::vector<std::string> QueryCharacters(std::string_view query) {
-  std::vector<std::string> kept;
-  for (std::string& c : Characters(query))
-    if (c != " " && c != "年" && c != "月" && c != "日" && c != "时") kept.push_back(std::move(c));
-  return kept;
+constexpr std::string_view kQueryForms =
+    "write year, month and day by their stems and branches, e.g. \"壬辰年 壬子月 丙辰日\" or \"壬辰壬子丙辰\", "
+    "optionally followed by one of the day's hours, e.g. 戊子时";
+
+// The year, month and day pillars of a search query: three stem-branch pairs,
+// each optionally followed by its mark (年, 月, 日), then optionally the
+// pillar of one of the day's double-hours with 时; blanks (also the
+// ideographic blank) anywhere between.  Anything else is bad input, and the
+// message quotes the part not understood.
+std::array<wannianli::Ganzhi, 3> ReadQuery(std::string_view query) {
+  constexpr std::string_view kMarks[] = {"年", "月", "日", "时"};
+  constexpr std::string_view kParts[] = {"year", "month", "day"};
+  std::string_view rest = query;
+  auto skipBlanks = [&] {
+    for (bool skipped = true; skipped;) {
+      skipped = false;
+      for (const std::string_view blank : {" ", "\t", "\u3000"})
+        if (rest.starts_with(blank)) rest.remove_prefix(blank.size()), skipped = true;
+    }
+  };
+  auto notUnderstood = [&](std::string_view part) {
+    Reject("cannot read " + Quoted(part) + " in " + Quoted(query) + "; " + std::string(kQueryForms));
+  };
+  std::array<wannianli::Ganzhi, 4> pillars{};
+  int count = 0;
+  for (skipBlanks(); count < 4 && !rest.empty(); skipBlanks()) {
+    const size_t first = CharacterLength(rest);
+    const size_t second = first < rest.size() ? CharacterLength(rest.substr(first)) : 0;
+    const std::optional<wannianli::Ganzhi> pillar = wannianli::ParseGanzhi(rest.substr(0, first + second));
+    if (!pillar) {
+      const bool stemAndBranch = second > 0 && !wannianli::ParseGanzhi(rest.substr(0, first + second)) &&
+                                 [&] {
+                                   bool stem = false, branch = false;
+                                   for (int i = 0; i < 12; ++i) {
+                                     stem = stem || wannianli::StemName(i) == rest.substr(0, first);
+                                     branch = branch || wannianli::BranchName(i) == rest.substr(first, second);
+                                   }
+                                   return stem && branch;
+                                 }();
+      if (stemAndBranch)
+        Reject(Quoted(rest.substr(0, first + second)) + " in " + Quoted(query) +
+               " is no stem-branch pair: a stem and a branch go together only when both are odd or both even (甲子, "
+               "乙丑, … 癸亥); " + std::string(kQueryForms));
+      notUnderstood(rest);
+    }
+    pillars[size_t(count)] = *pillar;
+    rest.remove_prefix(first + second);
+    skipBlanks();
+    if (rest.starts_with(kMarks[count])) rest.remove_prefix(kMarks[count].size());
+    ++count;
+  }
+  if (count == 0) Reject("the query " + Quoted(query) + " names nothing; " + std::string(kQueryForms));
+  if (count < 3)
+    Reject(Quoted(query) + " names no " + std::string(kParts[count]) + "; " + std::string(kQueryForms));
+  if (!rest.empty()) notUnderstood(rest);
+  if (count == 4) {
+    const std::array<wannianli::Ganzhi, 12> hours = wannianli::DoubleHoursOf(pillars[2]);
+    if (hours[size_t(pillars[3].Branch())] != pillars[3])
+      Reject(Quoted(std::string(wannianli::Name(pillars[3])) + "时") + " is no double-hour of a " +
+             std::string(wannianli::Name(pillars[2])) + " day (its " +
+             std::string(wannianli::BranchName(pillars[3].Branch())) + " hour is " +
+             std::string(wannianli::Name(hours[size_t(pillars[3].Branch())])) + "时); " + std::string(kQueryForms));
+  }
+  return {pillars[0], pillars[1], pillars[2]};
 }
 
 Outcome SearchCommand(const Arguments& read, Context&) {
   const std::string query = read.positional[0];
   const sys_days from = ReadDate(read.Value("--from", "1600-1-1"), "start date");
   const sys_days to = ReadDate(read.Value("--to", "2100-12-31"), "end date");
-
-  // The first six characters left must name year, month and day; whatever
-  // follows them (the hour) is not searched for.
-  const std::vector<std::string> names = QueryCharacters(query);
-  std::optional<wannianli::Ganzhi> pillars[3];
-  for (size_t i = 0; i < 3 && names.size() >= 6; ++i) {
-    pillars[i] = wannianli::ParseGanzhi(names[2 * i] + names[2 * i + 1]);
-    if (from <= to && !pillars[i])
-      Reject(Quoted(query) +
-             " does not name a year, month and day by their stems and branches; write six characters such as "
-             "\"壬辰年 壬子月 丙辰日\" or \"壬辰壬子丙辰\"");
-  }
   if (from > to)
     Reject("起始日期在终止日期之后！ (the start " + DateKeyText(from) + " is after the end " + DateKeyText(to) +
            "; give --from on or before --to)");
-  if (names.size() <= 5)
-    Reject("输入的八字错误！ (the query needs the names of year, month and day, six characters such as \"壬辰年 "
-           "壬子月 丙辰日\")");
+  const std::array<wannianli::Ganzhi, 3> pillars = ReadQuery(query);
 
   // The years that carry the year's name come every 60 years; none of them
   // from the year before the start (whose name covers the start of January)
   // up to the end's year means no result.
   const int fromYear = int(year_month_day{from}.year());
   int firstYear = fromYear - 1;
-  while (wannianli::YearGanzhi(firstYear) != *pillars[0]) ++firstYear;
+  while (wannianli::YearGanzhi(firstYear) != pillars[0]) ++firstYear;
   std::vector<std::string> found;
   std::string message;
   if (int(year_month_day{to}.year()) < firstYear) {
     message = "没有结果！";
   } else {
-    for (const sys_days day : wannianli::FindDays(*pillars[0], *pillars[1], *pillars[2], from, to))
+    for (const sys_days day : wannianli::FindDays(pillars[0], pillars[1], pillars[2], from, to))
       found.push_back(DateWordsText(day));
     message = found.empty() ? "查询完毕！没有 " + query + " 项。请检查输入正确与否！ "
                             : "查询完毕！共有 " + std::to_string(found.size()) + " 项。点击即可显示！ ";
@@ -509,7 +548,7 @@ std::string UtcStamp(const LocalDateTime& now) {
   const std::time_t instant = std::mktime(&local);
   std::tm utc{};
   gmtime_r(&instant, &utc);
-  char text[32];
+  char text[64];
   std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
                 utc.tm_hour, utc.tm_min, utc.tm_sec);
   return text;
@@ -614,7 +653,9 @@ const std::vector<Entry>& Commands() {
       {{"search", "nongli search QUERY [--from DATE] [--to DATE] [--json]", {"--json"}, {"--from", "--to"}, 1, 1,
         "Every date from --from (default 1600-1-1) to --to (default 2100-12-31) whose year, month\n"
         "and day carry the stems and branches of QUERY, one per line, then a message on standard\n"
-        "error.  Blanks and 年 月 日 时 in QUERY are ignored; an hour name after the day is ignored.\n"
+        "error.  QUERY names the three by their stems and branches, each optionally followed by\n"
+        "年, 月 or 日, blanks between them allowed; one of the day's double-hours with 时 may\n"
+        "follow (it is not searched for).  Anything else in QUERY is bad input.\n"
         "Exit status 0 when dates were found, 1 when none, 2 on bad input.\n\n"
         "  --from DATE   first date of the range\n"
         "  --to DATE     last date of the range\n" +

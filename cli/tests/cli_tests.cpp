@@ -449,7 +449,8 @@ TEST(NongliCommands, SearchListsFoundDatesThenTheMessage) {
     std::string err;
   } cases[] = {
       {{"search", "壬辰年 壬子月 丙辰日"}, 0, all, "查询完毕！共有 4 项。点击即可显示！ \n"},
-      {{"search", "壬辰年 壬子月 丙辰日 庚子时"}, 0, all, "查询完毕！共有 4 项。点击即可显示！ \n"},
+      {{"search", "壬辰年 壬子月 丙辰日 戊子时"}, 0, all, "查询完毕！共有 4 项。点击即可显示！ \n"},
+      {{"search", "壬辰\u3000壬子\u3000丙辰 戊子"}, 0, all, "查询完毕！共有 4 项。点击即可显示！ \n"},
       {{"search", "壬辰壬子丙辰", "--from", "2000-1-1", "--to=2020-1-1"}, 0, "2012年12月21日\n",
        "查询完毕！共有 1 项。点击即可显示！ \n"},
       // Days of January before 立春 still carry the previous year's name.
@@ -547,7 +548,6 @@ TEST(NongliBadInput, OneLineOnStandardErrorStatusTwoNothingOnStandardOutput) {
       {{"bazi", "2012-1-1", "13"}, "1 to 12"},
       {{"bazi", "2012-1-1", "子"}, "1 to 12"},
       {{"hours", "tomorrow"}, "2012-4-1"},
-      {{"search", "壬辰壬子丙"}, "输入的八字错误"},
       {{"search", "壬辰年 壬子月 丙辰日", "--from", "2100-1-1", "--to", "2000-1-1"}, "起始日期在终止日期之后"},
       {{"search", "abcdefgh"}, "壬辰年 壬子月 丙辰日"},
       {{"search", "壬辰年 壬子月 丙辰日", "--from", "2012-13-1"}, "start date"},
@@ -581,6 +581,32 @@ TEST(NongliBadInput, OneLineOnStandardErrorStatusTwoNothingOnStandardOutput) {
     EXPECT_EQ(badClock.status, 2) << clock;
     EXPECT_TRUE(badClock.out.empty());
     EXPECT_TRUE(Contains(badClock.err, "NONGLI_TODAY")) << clock;
+  }
+}
+
+TEST(NongliBadInput, SearchQueryReadStrictlyQuotingWhatCannotBeRead) {
+  const struct {
+    std::string query;
+    std::string message;  // the start of the line after "nongli search: "
+  } cases[] = {
+      {"壬辰壬子丙辰XYZ", "cannot read 'XYZ' in '壬辰壬子丙辰XYZ'; "},
+      {"壬辰年壬子月丙辰日 garbage", "cannot read 'garbage' in '壬辰年壬子月丙辰日 garbage'; "},
+      {"壬辰壬子丙辰甲丑", "'甲丑' in '壬辰壬子丙辰甲丑' is no stem-branch pair"},
+      {"甲丑甲子甲子", "'甲丑' in '甲丑甲子甲子' is no stem-branch pair"},
+      {"甲子甲子甲子甲", "cannot read '甲' in '甲子甲子甲子甲'; "},
+      {"壬辰月 壬子年 丙辰日", "cannot read '月 壬子年 丙辰日' in '壬辰月 壬子年 丙辰日'; "},
+      {"壬辰年 壬子月 丙辰日 庚子时", "'庚子时' is no double-hour of a 丙辰 day (its 子 hour is 戊子时); "},
+      {"壬辰壬子", "'壬辰壬子' names no day; "},
+      {"壬辰壬子丙", "cannot read '丙' in '壬辰壬子丙'; "},
+      {"", "the query '' names nothing; "},
+      {"abcdefgh", "cannot read 'abcdefgh' in 'abcdefgh'; "},
+  };
+  for (const auto& c : cases) {
+    const Finished run = Nongli({"search", c.query});
+    EXPECT_EQ(run.status, 2) << c.query;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("nongli search: " + c.message)) << run.err;
+    EXPECT_TRUE(Contains(run.err, "e.g. \"壬辰年 壬子月 丙辰日\"")) << run.err;
   }
 }
 
