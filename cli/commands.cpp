@@ -194,13 +194,14 @@ LunarNumbers ReadLunarDate(const std::string& text) {
   if (Matches(Trimmed(text), kForms, match)) {
     const bool dashed = match[2].matched;
     const LunarNumbers date{Number(match[1]), Number(match[dashed ? 2 : 4]), Number(match[dashed ? 3 : 5])};
-    if (date.year >= kFirstYear && date.year <= kLastYear && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+    // The lunar year 1599 has its last days in 1600.
+    if (date.year >= kFirstYear - 1 && date.year <= kLastYear && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
         date.day <= 30)
       return date;
   }
   Reject(Quoted(text) +
          " is not a lunar date; write lunar year, month and day as numbers, e.g. 2012-4-1 or "
-         "2012年4月1日 (year 1600 to 9999, month 1 to 12, day 1 to 30; --leap for a leap month)");
+         "2012年4月1日 (year 1599 to 9999, month 1 to 12, day 1 to 30; --leap for a leap month)");
 }
 
 // ------------------------------------------------------------------- output
@@ -318,17 +319,67 @@ Outcome LunarCommand(const Arguments& read, Context&) {
   return TextResult(read, text, {{"date", DateKeyText(date)}, {"lunar", text}});
 }
 
+// Why a lunar date has no day: its month is shorter, or the year has no such
+// leap month (found: the reason, exit status 1), or it lies outside the days
+// covered (bad input).
+struct Missing {
+  bool outOfRange = false;
+  std::string reason;
+};
+
+Missing WhyNoDay(const LunarNumbers& lunar, bool leap) {
+  const wannianli::LunarMonth month{lunar.month, leap};
+  const std::string yearName = std::string(wannianli::Name(wannianli::YearGanzhi(lunar.year))) + "年";
+  const std::string dateName =
+      yearName + wannianli::LunarMonthName(month) + std::string(wannianli::LunarDayName(lunar.day));
+  auto monthAndDay = [](sys_days day) {
+    const wannianli::LunarDate date = *wannianli::ToLunar(day);
+    return wannianli::LunarMonthName(date.month) + std::string(wannianli::LunarDayName(date.day));
+  };
+  const std::string covered = "; the lunar year 1599 is covered from its " + monthAndDay(wannianli::FirstDay) +
+                              ", the lunar year 9999 up to its " + monthAndDay(wannianli::LastDay);
+  const Missing before{true, dateName + " falls before 1600-01-01, the first day covered" + covered};
+  const Missing after{true, dateName + " falls after 9999-12-31, the last day covered" + covered};
+
+  const std::vector<wannianli::LunarMonthSpan> months = wannianli::MonthsOf(lunar.year);
+  // The month's days covered: from its first covered day for `length` days.
+  std::optional<sys_days> first;
+  int length = 0;
+  for (const wannianli::LunarMonthSpan& span : months) {
+    if (span.month != month) continue;
+    if (!first) first = span.first;
+    length += span.length;
+  }
+  // Months before the first covered day or after the last are outside; in
+  // the years between, every ordinary month is there.
+  auto order = [](wannianli::LunarMonth m) { return 2 * m.number + (m.leap ? 1 : 0); };
+  if (!first) {
+    if (!months.empty() && lunar.year == kFirstYear - 1 && order(month) < order(months.front().month)) return before;
+    if (!months.empty() && lunar.year == kLastYear && order(month) > order(months.back().month)) return after;
+    return {false, yearName + "没有" + wannianli::LunarMonthName(month)};
+  }
+  const int firstDay = wannianli::ToLunar(*first)->day;  // 初一 unless the range begins inside the month
+  if (lunar.day < firstDay) return before;
+  if (*first + days{length - 1} == wannianli::LastDay) return after;
+  return {false, yearName + wannianli::LunarMonthName(month) + "只有" + (length == 30 ? "三十" : "二十九") + "天"};
+}
+
 Outcome SolarCommand(const Arguments& read, Context&) {
   const LunarNumbers lunar = ReadLunarDate(read.positional[0]);
   const bool leap = read.Has("--leap");
   const std::optional<sys_days> date = wannianli::ToGregorian({lunar.year, {lunar.month, leap}, lunar.day});
-  const std::string text = date ? DateKeyText(*date) : "";
-  return TextResult(read, text,
-                    {{"lunarYear", lunar.year},
-                     {"lunarMonth", lunar.month},
-                     {"lunarDay", lunar.day},
-                     {"leap", leap},
-                     {"date", text}});
+  json document = {{"lunarYear", lunar.year},
+                   {"lunarMonth", lunar.month},
+                   {"lunarDay", lunar.day},
+                   {"leap", leap},
+                   {"found", date.has_value()},
+                   {"date", date ? json(DateKeyText(*date)) : json()}};
+  if (date) return {0, read.Has("--json") ? JsonText(document) : DateKeyText(*date) + '\n', {}};
+  const Missing missing = WhyNoDay(lunar, leap);
+  if (missing.outOfRange) Reject(missing.reason);
+  if (!read.Has("--json")) return {1, {}, missing.reason};
+  document["reason"] = missing.reason;
+  return {1, JsonText(document), {}};
 }
 
 Outcome BaziCommand(const Arguments& read, Context&) {
@@ -630,7 +681,8 @@ const std::vector<Entry>& Commands() {
       {{"solar", "nongli solar LUNAR-DATE [--leap] [--json]", {"--leap", "--json"}, {}, 1, 1,
         "The Gregorian date (yyyy-mm-dd) of a lunar date given as numbers: lunar year, month and\n"
         "day, e.g. 2012-4-1 for the first day of the fourth month of the lunar year that begins in\n"
-        "2012.  Prints nothing and exits with status 1 when there is no such day.\n\n"
+        "2012.  When there is no such day, says why on standard error (e.g. 甲辰年正月只有二十九天)\n"
+        "and exits with status 1.  Lunar years run from 1599 (its days from 1600-01-01 on) to 9999.\n\n"
         "  --leap        the leap month of that number instead of the ordinary month\n" +
             kJsonHelp +
             "\nExamples:\n"

@@ -408,6 +408,36 @@ TEST(NongliCommands, PrintTheTextOfTheConversion) {
   }
 }
 
+TEST(NongliCommands, ALunarDateWithoutADaySaysWhy) {
+  const struct {
+    Words arguments;
+    int status;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"solar", "2024-1-30"}, 1, "", "甲辰年正月只有二十九天\n"},
+      {{"solar", "2012年2月30日"}, 1, "", "壬辰年二月只有二十九天\n"},
+      {{"solar", "2023-2-30", "--leap"}, 1, "", "癸卯年闰二月只有二十九天\n"},
+      {{"solar", "2024-4-1", "--leap"}, 1, "", "甲辰年没有闰四月\n"},
+      {{"solar", "2013-4-1", "--leap"}, 1, "", "癸巳年没有闰四月\n"},
+      // The lunar year 1599 from 1600-01-01 on, the lunar year 9999 up to 9999-12-31.
+      {{"solar", "1599-11-16"}, 0, "1600-01-01\n", ""},
+      {{"solar", "1599-12-30"}, 0, "1600-02-14\n", ""},
+      {{"solar", "9999-11-30"}, 0, "9999-12-31\n", ""},
+      {{"solar", "1599-11-15"}, 2, "", "nongli solar: 己亥年冬月十五 falls before 1600-01-01, the first day covered; "},
+      {{"solar", "1599-3-1"}, 2, "", "nongli solar: 己亥年三月初一 falls before 1600-01-01"},
+      {{"solar", "9999-12-1"}, 2, "", "nongli solar: 己亥年腊月初一 falls after 9999-12-31, the last day covered; "},
+      {{"solar", "1598-12-1"}, 2, "", "nongli solar: '1598-12-1' is not a lunar date; "},
+  };
+  for (const auto& c : cases) {
+    const Finished run = Nongli(c.arguments);
+    EXPECT_EQ(run.status, c.status) << Joined(c.arguments);
+    EXPECT_EQ(run.out, c.out) << Joined(c.arguments);
+    EXPECT_TRUE(run.err.starts_with(c.err)) << Joined(c.arguments) << ": " << run.err;
+    EXPECT_EQ(Count(run.err, "\n"), c.err.empty() ? 0u : 1u) << run.err;
+  }
+}
+
 TEST(NongliCommands, TableAndTerms) {
   const Finished table = Nongli({"table", "2012"});
   ASSERT_EQ(table.status, 0);
