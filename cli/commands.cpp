@@ -290,6 +290,7 @@ Outcome TermsCommand(const Arguments& read, Context&) {
     for (const wannianli::SolarTerm& term : terms)
       list.push_back({{"index", term.index},
                       {"name", wannianli::SolarTermName(term.index)},
+                      {"date", TermLocalText(term.julianDay).substr(0, 10)},
                       {"local", TermLocalText(term.julianDay)},
                       {"julianDay", term.julianDay}});
     return {0, JsonText({{"year", year}, {"terms", list}}), {}};
@@ -304,19 +305,22 @@ Outcome TermsCommand(const Arguments& read, Context&) {
   return {0, out, {}};
 }
 
-// A conversion's text on one line, or in a JSON document; an empty text is
-// "nothing found" (status 1, no output).
-Outcome TextResult(const Arguments& read, const std::string& text, const json& document) {
-  if (text.empty()) return {1, {}, {}};
-  if (!read.Has("--json")) return {0, text + '\n', {}};
-  return {0, JsonText(document), {}};
+// The numbers of a lunar date, as solar reads them.
+json LunarNumbersJson(const wannianli::LunarDate& lunar, json document) {
+  document["lunar"] = wannianli::LunarDateText(lunar);
+  document["lunarYear"] = lunar.year;
+  document["lunarMonth"] = lunar.month.number;
+  document["leap"] = lunar.month.leap;
+  document["lunarDay"] = lunar.day;
+  return document;
 }
 
 Outcome LunarCommand(const Arguments& read, Context&) {
   const sys_days date = ReadDate(read.positional[0]);
   const std::optional<wannianli::LunarDate> lunar = wannianli::ToLunar(date);
-  const std::string text = lunar ? wannianli::LunarDateText(*lunar) + "日" : "";
-  return TextResult(read, text, {{"date", DateKeyText(date)}, {"lunar", text}});
+  if (!lunar) return {1, {}, {}};
+  if (read.Has("--json")) return {0, JsonText(LunarNumbersJson(*lunar, {{"date", DateKeyText(date)}})), {}};
+  return {0, wannianli::LunarDateText(*lunar) + "日\n", {}};
 }
 
 // Why a lunar date has no day: its month is shorter, or the year has no such
@@ -391,21 +395,26 @@ Outcome BaziCommand(const Arguments& read, Context&) {
       Reject(Quoted(read.positional[1]) + " is not a double-hour; give 1 to 12 (1 = 子 23:00-01:00, 2 = 丑, … 12 = 亥)");
   }
   const std::optional<wannianli::Pillars> pillars = wannianli::PillarsOf(date);
-  std::string text = pillars ? SixCharacters(*pillars) : "";
-  if (pillars && hour) text += " " + NameOf(wannianli::HourGanzhi(pillars->day, *hour - 1)) + "时";
-  return TextResult(read, text,
-                    {{"date", DateKeyText(date)},
-                     {"hour", hour ? json(*hour) : json()},
-                     {"ganzhi", text},
-                     {"nayin", NayinOfYear(date)}});
+  if (!pillars) return {1, {}, {}};
+  const std::string six = SixCharacters(*pillars);
+  const std::string eight = hour ? six + " " + NameOf(wannianli::HourGanzhi(pillars->day, *hour - 1)) + "时" : "";
+  if (!read.Has("--json")) return {0, (hour ? eight : six) + '\n', {}};
+  return {0,
+          JsonText({{"date", DateKeyText(date)},
+                    {"hour", hour ? json(*hour) : json()},
+                    {"ganzhi", six},
+                    {"bazi", hour ? json(eight) : json()},
+                    {"nayin", NayinOfYear(date)}}),
+          {}};
 }
 
 Outcome HoursCommand(const Arguments& read, Context&) {
   const sys_days date = ReadDate(read.positional[0]);
   const std::vector<std::string> names = HourNames(date);
+  if (read.Has("--json")) return {0, JsonText({{"date", DateKeyText(date)}, {"hours", names}}), {}};
   std::string text;
   for (const std::string& name : names) text += name + ' ';
-  return TextResult(read, text, {{"date", DateKeyText(date)}, {"hours", text}, {"names", names}});
+  return {0, text + '\n', {}};
 }
 
 // The length in bytes of the UTF-8 character that begins text.
@@ -496,27 +505,31 @@ Outcome SearchCommand(const Arguments& read, Context&) {
   const int fromYear = int(year_month_day{from}.year());
   int firstYear = fromYear - 1;
   while (wannianli::YearGanzhi(firstYear) != pillars[0]) ++firstYear;
-  std::vector<std::string> found;
+  std::vector<sys_days> found;
   std::string message;
   if (int(year_month_day{to}.year()) < firstYear) {
     message = "没有结果！";
   } else {
-    for (const sys_days day : wannianli::FindDays(pillars[0], pillars[1], pillars[2], from, to))
-      found.push_back(DateWordsText(day));
+    found = wannianli::FindDays(pillars[0], pillars[1], pillars[2], from, to);
     message = found.empty() ? "查询完毕！没有 " + query + " 项。请检查输入正确与否！ "
                             : "查询完毕！共有 " + std::to_string(found.size()) + " 项。点击即可显示！ ";
   }
   const int status = found.empty() ? 1 : 0;
   if (read.Has("--json")) {
+    json dates = json::array();
+    for (const sys_days day : found) dates.push_back(DateKeyText(day));
     return {status,
             JsonText({{"query", query},
                       {"from", DateKeyText(from)},
                       {"to", DateKeyText(to)},
-                      {"found", found},
+                      {"found", !found.empty()},
+                      {"dates", dates},
                       {"message", message}}),
             {}};
   }
-  return {status, Lines(found), message};
+  std::string out;
+  for (const sys_days day : found) out += DateWordsText(day) + '\n';
+  return {status, out, message};
 }
 
 // The panel of one day: all of it, or the lines that the month view shows
@@ -575,13 +588,13 @@ Outcome DayCommand(const Arguments& read, Context& context) {
   if (!panel) Reject(Quoted(read.positional[0]) + " cannot be shown; " + std::string(kDateForms));
   if (read.Has("--json")) {
     return {0,
-            JsonText({{"date", panel->date},
-                      {"today", panel->isToday},
-                      {"lunar", panel->lunar},
-                      {"ganzhi", panel->ganzhi},
+            JsonText(LunarNumbersJson(*wannianli::ToLunar(date),
+                                      {{"date", panel->date},
+                                       {"today", panel->isToday},
+                                       {"ganzhi", panel->ganzhi},
                       {"nayin", panel->nayin},
-                      {"hours", panel->hours},
-                      {"bazi", panel->bazi}}),
+                                       {"hours", panel->hours},
+                                       {"bazi", panel->bazi}})),
             {}};
   }
   return {0, Lines(PanelLines(*panel, true)), {}};

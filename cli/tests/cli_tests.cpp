@@ -386,6 +386,7 @@ TEST(NongliCommands, PrintTheTextOfTheConversion) {
     std::string out;
   } cases[] = {
       {{"lunar", "2012-4-1"}, 0, "壬辰(龙)年三月十一日\n"},
+      {{"lunar", "1600-01-01"}, 0, "己亥(猪)年冬月十六日\n"},
       {{"lunar", "2012年05月21日"}, 0, "壬辰(龙)年闰四月初一日\n"},
       {{"lunar", "2012-01-20"}, 0, "辛卯(兔)年腊月廿七日\n"},
       {{"lunar", " 2012-4-1\u3000"}, 0, "壬辰(龙)年三月十一日\n"},
@@ -525,28 +526,94 @@ TEST(NongliJson, EveryCommandGivesOneDocument) {
   EXPECT_TRUE(terms[2]["local"].get<std::string>().starts_with("2012-02-04 "));
   EXPECT_NEAR(terms[2]["julianDay"].get<double>(), 2455962.27, 0.01);
 
-  EXPECT_EQ(JsonOf({"lunar", "2012-4-1"})["lunar"], "壬辰(龙)年三月十一日");
+  const nlohmann::json lunar = JsonOf({"lunar", "2012-5-21"});
+  EXPECT_EQ(lunar["lunar"], "壬辰(龙)年闰四月初一");
+  EXPECT_EQ(lunar["lunarYear"], 2012);
+  EXPECT_EQ(lunar["lunarMonth"], 4);
+  EXPECT_EQ(lunar["leap"], true);
+  EXPECT_EQ(lunar["lunarDay"], 1);
   const nlohmann::json solar = JsonOf({"solar", "2012-4-1", "--leap"});
   EXPECT_EQ(solar["date"], "2012-05-21");
   EXPECT_EQ(solar["leap"], true);
+  EXPECT_EQ(solar["found"], true);
+  const nlohmann::json missing = JsonOf({"solar", "2024-4-1", "--leap"}, 1);
+  EXPECT_EQ(missing["found"], false);
+  EXPECT_TRUE(missing["date"].is_null());
+  EXPECT_EQ(missing["reason"], "甲辰年没有闰四月");
   const nlohmann::json bazi = JsonOf({"bazi", "2012-1-20", "3"});
-  EXPECT_EQ(bazi["ganzhi"], "辛卯年 辛丑月 庚辰日 戊寅时");
+  EXPECT_EQ(bazi["ganzhi"], "辛卯年 辛丑月 庚辰日");
+  EXPECT_EQ(bazi["bazi"], "辛卯年 辛丑月 庚辰日 戊寅时");
   EXPECT_EQ(bazi["nayin"], "常流水");
-  EXPECT_EQ(JsonOf({"hours", "2012-12-21"})["names"].size(), 12u);
+  EXPECT_TRUE(JsonOf({"bazi", "2012-1-20"})["bazi"].is_null());
+  const nlohmann::json hours = JsonOf({"hours", "2012-12-19"})["hours"];
+  ASSERT_EQ(hours.size(), 12u);
+  EXPECT_EQ(hours[0], "甲子");
   const nlohmann::json search = JsonOf({"search", "壬辰年 壬子月 丙辰日"});
-  EXPECT_EQ(search["found"].size(), 4u);
+  EXPECT_EQ(search["found"], true);
+  EXPECT_EQ(search["dates"], nlohmann::json({"1713-01-03", "1772-12-19", "2012-12-21", "2072-12-06"}));
   EXPECT_EQ(search["message"], "查询完毕！共有 4 项。点击即可显示！ ");
-  EXPECT_EQ(JsonOf({"search", "壬辰年 甲子月 丙辰日"}, 1)["found"].size(), 0u);
+  const nlohmann::json none = JsonOf({"search", "壬辰年 甲子月 丙辰日"}, 1);
+  EXPECT_EQ(none["found"], false);
+  EXPECT_EQ(none["dates"].size(), 0u);
   const nlohmann::json day = JsonOf({"day", "2034-01-05", "--time", "12:00:00"});
-  EXPECT_EQ(day["lunar"], "癸丑(牛)年闰十一月十五");
+  EXPECT_EQ(day["lunar"], "癸丑(牛)年闰冬月十五");
+  EXPECT_EQ(day["lunarMonth"], 11);
+  EXPECT_EQ(day["leap"], true);
   EXPECT_EQ(day["hours"].size(), 12u);
+}
+
+// One shape: the same key for the same thing in every command, dates ISO.
+TEST(NongliJson, TheKeysOfEachCommand) {
+  const struct {
+    Words arguments;
+    int status;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {{"table", "2012"}, 0, {"days", "year"}},
+      {{"terms", "2012"}, 0, {"terms", "year"}},
+      {{"lunar", "2012-4-1"}, 0, {"date", "leap", "lunar", "lunarDay", "lunarMonth", "lunarYear"}},
+      {{"solar", "2012-4-1"}, 0, {"date", "found", "leap", "lunarDay", "lunarMonth", "lunarYear"}},
+      {{"solar", "2024-1-30"}, 1, {"date", "found", "leap", "lunarDay", "lunarMonth", "lunarYear", "reason"}},
+      {{"bazi", "2012-4-1", "2"}, 0, {"bazi", "date", "ganzhi", "hour", "nayin"}},
+      {{"hours", "2012-4-1"}, 0, {"date", "hours"}},
+      {{"search", "壬辰壬子丙辰"}, 0, {"dates", "found", "from", "message", "query", "to"}},
+      {{"day", "2012-4-1"}, 0,
+       {"bazi", "date", "ganzhi", "hours", "leap", "lunar", "lunarDay", "lunarMonth", "lunarYear", "nayin", "today"}},
+  };
+  const std::regex isoDate("[0-9]{4}-[0-9]{2}-[0-9]{2}");
+  for (const auto& c : cases) {
+    const nlohmann::json document = JsonOf(c.arguments, c.status);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : document.items()) {
+      keys.push_back(key);
+      if ((key == "date" || key == "from" || key == "to") && value.is_string()) {
+        EXPECT_TRUE(std::regex_match(value.get<std::string>(), isoDate)) << key << " " << value;
+      }
+    }
+    EXPECT_EQ(keys, c.keys) << Joined(c.arguments);
+  }
+  EXPECT_EQ(JsonOf({"table", "2012"})["days"][0].size(), 5u);  // date, item, lunar, term, weekday
+  const nlohmann::json term = JsonOf({"terms", "2012"})["terms"][2];
+  EXPECT_EQ(term["date"], "2012-02-04");
+  EXPECT_TRUE(term["local"].get<std::string>().starts_with("2012-02-04 "));
+
+  // The numbers of lunar --json lead back with solar, also in the lunar year 1599.
+  for (const std::string date : {"1600-01-01", "1600-02-14", "2012-05-21", "2034-01-05", "9999-12-31"}) {
+    const nlohmann::json lunar = JsonOf({"lunar", date});
+    Words back = {"solar", std::to_string(lunar["lunarYear"].get<int>()) + "-" +
+                               std::to_string(lunar["lunarMonth"].get<int>()) + "-" +
+                               std::to_string(lunar["lunarDay"].get<int>())};
+    if (lunar["leap"].get<bool>()) back.push_back("--leap");
+    EXPECT_EQ(JsonOf(back)["date"], date);
+  }
 }
 
 TEST(NongliJson, KeysSortedFourBlanksEmptyArraysOnTwoLines) {
   EXPECT_EQ(Nongli({"lunar", "2012-4-1", "--json"}).out,
-            "{\n    \"date\": \"2012-04-01\",\n    \"lunar\": \"壬辰(龙)年三月十一日\"\n}\n");
+            "{\n    \"date\": \"2012-04-01\",\n    \"leap\": false,\n    \"lunar\": \"壬辰(龙)年三月十一\",\n"
+            "    \"lunarDay\": 11,\n    \"lunarMonth\": 3,\n    \"lunarYear\": 2012\n}\n");
   const std::string empty = Nongli({"search", "壬辰年 甲子月 丙辰日", "--json"}).out;
-  EXPECT_TRUE(Contains(empty, "    \"found\": [\n    ],\n")) << empty;
+  EXPECT_TRUE(Contains(empty, "    \"dates\": [\n    ],\n")) << empty;
   // A Julian day with all the digits that tell the double apart, no exponent.
   const std::string terms = Nongli({"terms", "1600", "--json"}).out;
   EXPECT_TRUE(Contains(terms, "            \"julianDay\": 2305452.7454903633,\n")) << terms.substr(0, 200);
