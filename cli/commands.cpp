@@ -34,7 +34,17 @@ struct BadInput {
 
 [[noreturn]] void Reject(std::string message) { throw BadInput{std::move(message)}; }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// A text typed by the user, in quotes; a long one is cut after its first 40
+// characters, with … for the rest.
+std::string Quoted(std::string_view text) {
+  constexpr size_t kShown = 40;
+  size_t end = 0;
+  for (size_t characters = 0; end < text.size() && characters < kShown; ++characters) {
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  return "'" + std::string(text.substr(0, end)) + (end < text.size() ? "…" : "") + "'";
+}
 
 // Text without the white space around it: blanks, tabs, line breaks and the
 // other spaces of Unicode (the ideographic space among them).
@@ -168,10 +178,10 @@ int ReadMonth(const std::string& text) {
   return *month;
 }
 
-sys_days ReadDate(const std::string& text, std::string_view what = "date") {
+sys_days ReadDate(const std::string& text, std::string_view what = "a date") {
   const std::optional<sys_days> date = ParseDateText(text);
   if (!date || !wannianli::InRange(year_month_day{*date}.year()))
-    Reject(Quoted(text) + " is not a " + std::string(what) + "; " + std::string(kDateForms));
+    Reject(Quoted(text) + " is not " + std::string(what) + "; " + std::string(kDateForms));
   return *date;
 }
 
@@ -492,8 +502,8 @@ std::array<wannianli::Ganzhi, 3> ReadQuery(std::string_view query) {
 
 Outcome SearchCommand(const Arguments& read, Context&) {
   const std::string query = read.positional[0];
-  const sys_days from = ReadDate(read.Value("--from", "1600-1-1"), "start date");
-  const sys_days to = ReadDate(read.Value("--to", "2100-12-31"), "end date");
+  const sys_days from = ReadDate(read.Value("--from", "1600-1-1"), "a start date");
+  const sys_days to = ReadDate(read.Value("--to", "2100-12-31"), "an end date");
   if (from > to)
     Reject("起始日期在终止日期之后！ (the start " + DateKeyText(from) + " is after the end " + DateKeyText(to) +
            "; give --from on or before --to)");
@@ -673,7 +683,7 @@ const std::string kJsonHelp = "  --json        one JSON document instead of text
 
 const std::vector<Entry>& Commands() {
   static const std::vector<Entry> commands = {
-      {{"table", "nongli table YEAR [--json]", {"--json"}, {}, 1, 1,
+      {{"table", "nongli table YEAR [--json]", {"--json"}, {"--color"}, 1, 1,
         "The year table of YEAR (1600 to 9999): one line per day with the date, the weekday, the\n"
         "lunar year, month and day, and the solar term of the day (空空 when none falls on it).\n\n" +
             kJsonHelp +
@@ -681,17 +691,17 @@ const std::vector<Entry>& Commands() {
             "  nongli table 2012              366 lines, the first 2012-01-01日辛卯(兔)年腊月初八空空\n"
             "  nongli table 2033 | grep 闰    the days of the leap month\n"},
        TableCommand},
-      {{"terms", "nongli terms YEAR [--json]", {"--json"}, {}, 1, 1,
+      {{"terms", "nongli terms YEAR [--json]", {"--json"}, {"--color"}, 1, 1,
         "The 24 solar terms of YEAR (1600 to 9999), 小寒 to 冬至, one per line: index 0-23, name,\n"
         "local date and time (yyyy-mm-dd hh:mm:ss) and local Julian day, separated by tabs.\n"
         "Local time is China's zone time of 120°E from 1928 on, Beijing's local mean time before.\n\n" +
             kJsonHelp + "\nExample:\n  nongli terms 2012\n"},
        TermsCommand},
-      {{"lunar", "nongli lunar DATE [--json]", {"--json"}, {}, 1, 1,
+      {{"lunar", "nongli lunar DATE [--json]", {"--json"}, {"--color"}, 1, 1,
         "The lunar date of a Gregorian DATE, e.g. 壬辰(龙)年三月十一日.\n\n" + kJsonHelp +
             "\nExamples:\n  nongli lunar 2012-4-1\n  nongli lunar 2012年5月21日\n"},
        LunarCommand},
-      {{"solar", "nongli solar LUNAR-DATE [--leap] [--json]", {"--leap", "--json"}, {}, 1, 1,
+      {{"solar", "nongli solar LUNAR-DATE [--leap] [--json]", {"--leap", "--json"}, {"--color"}, 1, 1,
         "The Gregorian date (yyyy-mm-dd) of a lunar date given as numbers: lunar year, month and\n"
         "day, e.g. 2012-4-1 for the first day of the fourth month of the lunar year that begins in\n"
         "2012.  When there is no such day, says why on standard error (e.g. 甲辰年正月只有二十九天)\n"
@@ -703,7 +713,7 @@ const std::vector<Entry>& Commands() {
             "  nongli solar 2012-4-1 --leap   2012-05-21 (闰四月)\n"
             "  nongli solar 2011-12-20        2012-01-13 (腊月 of 辛卯)\n"},
        SolarCommand},
-      {{"bazi", "nongli bazi DATE [HOUR] [--json]", {"--json"}, {}, 1, 2,
+      {{"bazi", "nongli bazi DATE [HOUR] [--json]", {"--json"}, {"--color"}, 1, 2,
         "The stems and branches of the year, month and day of DATE (the year changes at 立春, the\n"
         "month at each sectional term), and with HOUR (1 = 子 … 12 = 亥) of that double-hour.\n\n" +
             kJsonHelp +
@@ -711,11 +721,11 @@ const std::vector<Entry>& Commands() {
             "  nongli bazi 2012-12-21         壬辰年 壬子月 丙辰日\n"
             "  nongli bazi 2012-12-21 1       壬辰年 壬子月 丙辰日 戊子时\n"},
        BaziCommand},
-      {{"hours", "nongli hours DATE [--json]", {"--json"}, {}, 1, 1,
+      {{"hours", "nongli hours DATE [--json]", {"--json"}, {"--color"}, 1, 1,
         "The stems and branches of the twelve double-hours of DATE, from 子 to 亥.\n\n" + kJsonHelp +
             "\nExample:\n  nongli hours 2012-12-21\n"},
        HoursCommand},
-      {{"search", "nongli search QUERY [--from DATE] [--to DATE] [--json]", {"--json"}, {"--from", "--to"}, 1, 1,
+      {{"search", "nongli search QUERY [--from DATE] [--to DATE] [--json]", {"--json"}, {"--from", "--to", "--color"}, 1, 1,
         "Every date from --from (default 1600-1-1) to --to (default 2100-12-31) whose year, month\n"
         "and day carry the stems and branches of QUERY, one per line, then a message on standard\n"
         "error.  QUERY names the three by their stems and branches, each optionally followed by\n"
@@ -729,7 +739,7 @@ const std::vector<Entry>& Commands() {
             "  nongli search \"壬辰年 壬子月 丙辰日\"\n"
             "  nongli search 甲子丙子甲子 --from 1900-1-1 --to 2100-12-31   1924年12月11日\n"},
        SearchCommand},
-      {{"day", "nongli day DATE [--time HH:MM:SS] [--json]", {"--json"}, {"--time"}, 1, 1,
+      {{"day", "nongli day DATE [--time HH:MM:SS] [--json]", {"--json"}, {"--time", "--color"}, 1, 1,
         "Everything the calendar tells about one day: the date, its lunar date, the stems and\n"
         "branches of its year, month and day, the 纳音 of the year, the twelve double-hours, and the\n"
         "eight characters at the current time of day (or at --time; from 23:00 the day's name\n"
@@ -740,7 +750,7 @@ const std::vector<Entry>& Commands() {
             "  nongli day 2012-12-21\n"
             "  nongli day 2012-12-12 --time 23:30:00\n"},
        DayCommand},
-      {{"ics", "nongli ics YEAR [YEAR2]", {}, {}, 1, 2,
+      {{"ics", "nongli ics YEAR [YEAR2]", {}, {"--color"}, 1, 2,
         "An iCalendar file (RFC 5545) of the years YEAR to YEAR2 on standard output, for import\n"
         "into calendar programs: an all-day event for each solar term (its local time in the\n"
         "description), each 初一 and 十五 of a lunar month, and the festivals 春节, 元宵, 端午, 七夕,\n"
@@ -772,7 +782,8 @@ constexpr std::string_view kGeneralHelp =
     "\n"
     "Options:\n"
     "  --json              one JSON document (table, terms, lunar, solar, bazi, hours, search, day)\n"
-    "  --color=WHEN        auto (default: on a terminal unless NO_COLOR is set), always or never;\n"
+    "  --color=WHEN        auto (default: on a terminal unless NO_COLOR is set or TERM is dumb),\n"
+    "                      always or never;\n"
     "                      today in reverse video, solar terms and 春节 in red\n"
     "  -h, --help          this help; nongli COMMAND --help for one command\n"
     "  --version           the version\n"
@@ -786,36 +797,72 @@ constexpr std::string_view kGeneralHelp =
     "  nongli search \"壬辰年 壬子月 丙辰日\" --from 2000-1-1\n"
     "  nongli ics 2024 > nongli.ics\n"
     "\n"
-    "Environment: NO_COLOR turns colours off.  NONGLI_TODAY=yyyy-mm-dd[Thh:mm:ss] replaces the\n"
-    "clock (for testing; 12:00:00 when no time is given).\n";
+    "Options may come before or after the command.\n"
+    "\n"
+    "Environment: NO_COLOR or TERM=dumb turn colours off.  NONGLI_TODAY=yyyy-mm-dd[Thh:mm:ss]\n"
+    "replaces the clock (for testing; 12:00:00 when no time is given).\n";
 
 Outcome GeneralHelp() { return {0, std::string(kGeneralHelp), {}}; }
 
 Outcome Help(const Command& command) { return {0, "Usage: " + command.usage + "\n\n" + command.help, {}}; }
 
+// The options that every command takes, before or after its name: --json
+// (where the command has a JSON form) and --color.
+size_t LeadingOptions(const std::vector<std::string>& arguments) {
+  size_t i = 0;
+  while (i < arguments.size()) {
+    const std::string& word = arguments[i];
+    if (word == "--json" || word.starts_with("--color=")) {
+      i += 1;
+    } else if (word == "--color" && i + 1 < arguments.size()) {
+      i += 2;
+    } else {
+      break;
+    }
+  }
+  return i;
+}
+
 Outcome Dispatch(const std::vector<std::string>& arguments, Context& context) {
-  const std::string first = arguments.empty() ? "" : arguments[0];
-  if (first == "--help" || first == "-h") return GeneralHelp();
-  if (first == "--version" || first == "-V") return {0, "nongli " NONGLI_VERSION "\n", {}};
+  // The command's name may follow the options that every command takes.
+  const size_t at = LeadingOptions(arguments);
+  const std::string first = at < arguments.size() ? arguments[at] : "";
+  std::vector<std::string> rest(arguments.begin(), arguments.begin() + std::ptrdiff_t(at));
+  if (at < arguments.size()) rest.insert(rest.end(), arguments.begin() + std::ptrdiff_t(at) + 1, arguments.end());
+
+  if (at == 0 && (first == "--help" || first == "-h")) return GeneralHelp();
+  if (at == 0 && (first == "--version" || first == "-V")) {
+    if (arguments.size() > 1) Reject("unexpected argument " + Quoted(arguments[1]) + "; usage: nongli --version");
+    return {0, "nongli " NONGLI_VERSION "\n", {}};
+  }
   if (first == "help") {
-    if (arguments.size() == 1) return GeneralHelp();
+    if (rest.size() == at) return GeneralHelp();
     for (const Entry& entry : Commands())
-      if (entry.command.name == arguments[1]) return Help(entry.command);
-    Reject("no command " + Quoted(arguments[1]) + "; commands: table, terms, lunar, solar, bazi, hours, search, day, ics");
+      if (entry.command.name == rest[at]) return Help(entry.command);
+    Reject("no command " + Quoted(rest[at]) + "; commands: table, terms, lunar, solar, bazi, hours, search, day, ics");
   }
   for (const Entry& entry : Commands()) {
     if (entry.command.name != first) continue;
     context.commandName = first;
-    const Arguments read = ReadArguments(arguments, 1, entry.command);
+    const Arguments read = ReadArguments(rest, 0, entry.command);
     if (read.Has("--help")) return Help(entry.command);
+    UseColor(read, context.surroundings);  // checked, though only the calendar views have colour
     CheckCount(read, entry.command);
     return entry.run(read, context);
   }
+  if (std::find(arguments.begin(), arguments.end(), "--json") != arguments.end())
+    Reject("the month and year views have no JSON form; --json goes with table, terms, lunar, solar, bazi, hours, "
+           "search or day");
   const Arguments read = ReadArguments(arguments, 0, kCalendar);
   if (read.Has("--help")) return GeneralHelp();
-  if (!read.positional.empty() && !NumberIn(read.positional[0], 0, 999999))
+  if (!read.positional.empty() && !NumberIn(read.positional[0], 0, 999999)) {
+    for (const Entry& entry : Commands())
+      if (entry.command.name == read.positional[0])
+        Reject("the command " + Quoted(read.positional[0]) + " must come before its arguments; usage: " +
+               entry.command.usage);
     Reject("no command " + Quoted(read.positional[0]) +
            "; commands: table, terms, lunar, solar, bazi, hours, search, day, ics, or YEAR [MONTH]; see nongli --help");
+  }
   CheckCount(read, kCalendar);
   return CalendarCommand(read, context);
 }

@@ -19,7 +19,7 @@ struct LocalDateTime {
 // What nongli knows about where it runs.
 struct Surroundings {
   bool isTerminal = false;  // standard output is a terminal
-  bool noColor = false;     // NO_COLOR is set to a non-empty text
+  bool noColor = false;     // NO_COLOR is set to a non-empty text, or TERM is dumb
   int columns = 80;         // the terminal's width
   LocalDateTime now;        // the clock
 };

@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
   }
   surroundings.isTerminal = isatty(STDOUT_FILENO) == 1;
   const char* noColor = std::getenv("NO_COLOR");
-  surroundings.noColor = noColor != nullptr && *noColor != '\0';
+  const char* term = std::getenv("TERM");
+  surroundings.noColor = (noColor != nullptr && *noColor != '\0') || (term != nullptr && std::string_view(term) == "dumb");
   surroundings.columns = TerminalColumns();
 
   const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -673,6 +673,30 @@ TEST(NongliBadInput, OneLineOnStandardErrorStatusTwoNothingOnStandardOutput) {
     EXPECT_TRUE(run.err.ends_with("\n"));
     EXPECT_TRUE(Contains(run.err, c.mentions)) << what << ": " << run.err;
   }
+  // Exact messages of the argument reader.
+  const struct {
+    Words arguments;
+    std::string err;
+  } exact[] = {
+      {{"--version", "extra"}, "nongli: unexpected argument 'extra'; usage: nongli --version\n"},
+      {{"lunar", std::string(60, '9')},
+       "nongli lunar: '" + std::string(40, '9') + "…' is not a date; write it as 2012-4-1, 2012-04-01 or "
+       "2012年4月1日, years 1600 to 9999\n"},
+      {{"search", "壬辰壬子丙辰", "--to", "2012-13-1"},
+       "nongli search: '2012-13-1' is not an end date; write it as 2012-4-1, 2012-04-01 or 2012年4月1日, years 1600 "
+       "to 9999\n"},
+      {{"--json"}, "nongli: the month and year views have no JSON form; --json goes with table, terms, lunar, solar, "
+                   "bazi, hours, search or day\n"},
+      {{"--color=always", "frobnicate"}, "nongli: no command 'frobnicate'; commands: table, terms, lunar, solar, bazi, "
+                                         "hours, search, day, ics, or YEAR [MONTH]; see nongli --help\n"},
+      {{"table", "2012", "--color=rainbow"},
+       "nongli table: 'rainbow' is not a colour choice; give --color=auto, --color=always or --color=never\n"},
+  };
+  for (const auto& c : exact) {
+    const Finished run = Nongli(c.arguments);
+    EXPECT_EQ(run.status, 2) << Joined(c.arguments);
+    EXPECT_EQ(run.err, c.err);
+  }
   for (const char* clock : {"yesterday", "", "2012-05-21T25:00:00", "10000-01-01"}) {
     const Finished badClock = Nongli({}, {{"NONGLI_TODAY", clock}});
     EXPECT_EQ(badClock.status, 2) << clock;
@@ -740,6 +764,17 @@ TEST(NongliWriteErrors, AFullDiskOrAClosedOutputIsAFailureWithTheReason) {
   }
   // Bad input writes nothing, so it stays bad input.
   EXPECT_EQ(Nongli({"table", "1599"}, {}, "/dev/full").status, 2);
+}
+
+TEST(NongliOptions, JsonAndColorBeforeOrAfterTheCommand) {
+  EXPECT_EQ(Nongli({"--json", "day", "2024-1-1"}).out, Nongli({"day", "2024-1-1", "--json"}).out);
+  EXPECT_EQ(Nongli({"--color", "never", "lunar", "2012-4-1"}).out, "壬辰(龙)年三月十一日\n");
+  const Finished colored = Nongli({"2012", "5", "--color", "always"});
+  EXPECT_EQ(colored.out, Nongli({"--color=always", "2012", "5"}).out);
+  EXPECT_TRUE(Contains(colored.out, "\x1b[31m"));
+  // TERM=dumb turns the colours of a terminal off, as NO_COLOR does.
+  EXPECT_FALSE(Contains(NongliOnTerminal({}, {{"TERM", "dumb"}}), "\x1b"));
+  EXPECT_TRUE(Contains(NongliOnTerminal({}, {{"TERM", "xterm"}}), "\x1b[7m"));
 }
 
 // ---------------------------------------------------------- help, version
