@@ -2,7 +2,11 @@
 
 #include <wannianli/calendar.h>
 
+#include <algorithm>
 #include <array>
+#include <deque>
+#include <future>
+#include <thread>
 #include <utility>
 #include <chrono>
 #include <cmath>
@@ -31,8 +35,9 @@ std::string_view FestivalOf(const wannianli::LunarDate& date) {
 // yyyymmdd
 std::string Basic(sys_days day) {
   const year_month_day date{day};
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d%02u%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+  const unsigned number = unsigned(int(date.year())) * 10000 + unsigned(date.month()) * 100 + unsigned(date.day());
+  std::string text(8, '0');
+  for (unsigned rest = number, i = 8; i-- > 0; rest /= 10) text[i] = char('0' + rest % 10);
   return text;
 }
 
@@ -98,6 +103,7 @@ std::string FoldContentLine(std::string_view line) {
 }
 
 std::string EscapeText(std::string_view text) {
+  if (text.find_first_of("\\;,\n") == std::string_view::npos) return std::string(text);
   std::string escaped;
   escaped.reserve(text.size());
   for (const char c : text) {
@@ -127,6 +133,37 @@ std::string TermLocalText(double julianDay) {
   return text;
 }
 
+namespace {
+
+// The events of one Gregorian year.
+std::string YearEvents(int year, std::string_view stamp) {
+  Writer out(stamp);
+  const std::vector<wannianli::SolarTerm> terms = wannianli::SolarTermsOf(std::chrono::year{year});
+  const std::vector<wannianli::CalendarDay> days = wannianli::DaysOf(std::chrono::year{year});
+  for (size_t i = 0; i < days.size(); ++i) {
+    const wannianli::CalendarDay& day = days[i];
+    if (day.term) {
+      out.Event(day.date, "term", wannianli::SolarTermName(*day.term),
+                "交节时刻 " + TermLocalText(terms[size_t(*day.term)].julianDay) + "（当地时间）", "节气");
+    }
+    // The eve of the new year: the day before 正月初一, which never falls on
+    // 1 January, so the eve is always in the same year.
+    const bool eve = i + 1 < days.size() && days[i + 1].lunar.month == wannianli::LunarMonth{1, false} &&
+                     days[i + 1].lunar.day == 1;
+    const std::string_view festival = eve ? "除夕" : FestivalOf(day.lunar);
+    if (!festival.empty()) {
+      out.Event(day.date, "festival", festival, wannianli::LunarDateText(day.lunar), "节日");
+    } else if (day.lunar.day == 1 || day.lunar.day == 15) {
+      const std::string monthAndDay =
+          wannianli::LunarMonthName(day.lunar.month) + std::string(wannianli::LunarDayName(day.lunar.day));
+      out.Event(day.date, "lunar", monthAndDay, wannianli::LunarDateText(day.lunar), "农历");
+    }
+  }
+  return out.Take();
+}
+
+}  // namespace
+
 void WriteLunarCalendarIcs(int first, int last, std::string_view stamp,
                            const std::function<void(std::string_view)>& write) {
   Writer out(stamp);
@@ -138,31 +175,23 @@ void WriteLunarCalendarIcs(int first, int last, std::string_view stamp,
   const std::string name = first == last ? "农历 " + std::to_string(first)
                                          : "农历 " + std::to_string(first) + "–" + std::to_string(last);
   out.Line("X-WR-CALNAME", EscapeText(name));
+  write(out.Take());
 
-  for (int year = first; year <= last; ++year) {
-    const std::vector<wannianli::SolarTerm> terms = wannianli::SolarTermsOf(std::chrono::year{year});
-    const std::vector<wannianli::CalendarDay> days = wannianli::DaysOf(std::chrono::year{year});
-    for (size_t i = 0; i < days.size(); ++i) {
-      const wannianli::CalendarDay& day = days[i];
-      const std::string lunarText = wannianli::LunarDateText(day.lunar);
-      if (day.term) {
-        out.Event(day.date, "term", wannianli::SolarTermName(*day.term),
-                  "交节时刻 " + TermLocalText(terms[size_t(*day.term)].julianDay) + "（当地时间）", "节气");
-      }
-      // The eve of the new year: the day before 正月初一, which never falls on
-      // 1 January, so the eve is always in the same year.
-      const bool eve = i + 1 < days.size() && days[i + 1].lunar.month == wannianli::LunarMonth{1, false} &&
-                       days[i + 1].lunar.day == 1;
-      const std::string_view festival = eve ? "除夕" : FestivalOf(day.lunar);
-      if (!festival.empty()) {
-        out.Event(day.date, "festival", festival, lunarText, "节日");
-      } else if (day.lunar.day == 1 || day.lunar.day == 15) {
-        const std::string monthAndDay =
-            wannianli::LunarMonthName(day.lunar.month) + std::string(wannianli::LunarDayName(day.lunar.day));
-        out.Event(day.date, "lunar", monthAndDay, lunarText, "农历");
-      }
-    }
-    write(out.Take());
+  // The years are computed on all cores, a few ahead of the one being
+  // written, and written in order: the output streams, and no more than the
+  // window of years in flight sits in memory.
+  const std::string stampText(stamp);
+  const size_t window = std::max(2u, std::thread::hardware_concurrency()) * 2;
+  std::deque<std::future<std::string>> ahead;
+  int next = first;
+  auto launch = [&] {
+    while (next <= last && ahead.size() < window)
+      ahead.push_back(std::async(std::launch::async, YearEvents, next++, std::string_view(stampText)));
+  };
+  for (launch(); !ahead.empty(); launch()) {
+    const std::string events = ahead.front().get();
+    ahead.pop_front();
+    write(events);
   }
   out.Line("END", "VCALENDAR");
   write(out.Take());

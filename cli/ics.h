@@ -10,7 +10,8 @@
 // The calendar of the Gregorian years first .. last (both 1600 .. 9999,
 // first <= last), lines ending in CRLF and folded at 75 octets, handed to
 // write piece by piece (a year at a time), so that a long span never sits in
-// memory as a whole.  stamp is the DTSTAMP of every event, a UTC date and
+// memory as a whole.  The years are computed on all cores, a few ahead of
+// the one written; a write that throws stops the work.  stamp is the DTSTAMP of every event, a UTC date and
 // time such as 20120521T100000Z.
 void WriteLunarCalendarIcs(int first, int last, std::string_view stamp,
                            const std::function<void(std::string_view)>& write);
