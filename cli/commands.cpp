@@ -1,410 +1,673 @@
 #include "commands.h"
 
-#include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QRegularExpression>
-#include <QSet>
-#include <optional>
+#include <wannianli/calendar.h>
 
-#include "conversions.h"
-#include "date_search.h"
-#include "date_text.h"
-#include "day_panel.h"
-#include "ganzhi.h"
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
+#include <set>
+
 #include "ics.h"
-#include "local_clock.h"
+#include "json_text.h"
 #include "month_view.h"
-#include "term_times.h"
-#include "year_table.h"
 
 namespace {
 
+using namespace std::chrono;
+using nlohmann::json;
+
 constexpr int kFirstYear = 1600;
 constexpr int kLastYear = 9999;
-const QString kYearRange = QStringLiteral("a year from 1600 to 9999");
-const QString kDateForms = QStringLiteral("write it as 2012-4-1, 2012-04-01 or 2012年4月1日, years 1600 to 9999");
+constexpr std::string_view kYearRange = "a year from 1600 to 9999";
+constexpr std::string_view kDateForms = "write it as 2012-4-1, 2012-04-01 or 2012年4月1日, years 1600 to 9999";
 
 // Bad input: the one line that says what was wrong and what is accepted.
 // Thrown by the argument readers and turned into exit status 2 in RunNongli;
 // it never leaves this file.
 struct BadInput {
-  QString message;
+  std::string message;
 };
 
-[[noreturn]] void Reject(const QString& message) { throw BadInput{message}; }
+[[noreturn]] void Reject(std::string message) { throw BadInput{std::move(message)}; }
 
-QString Quoted(const QString& text) { return u'\'' + text + u'\''; }
+// A text typed by the user, in quotes; a long one is cut after its first 40
+// characters, with … for the rest.
+std::string Quoted(std::string_view text) {
+  constexpr size_t kShown = 40;
+  size_t end = 0;
+  for (size_t characters = 0; end < text.size() && characters < kShown; ++characters) {
+    ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  }
+  return "'" + std::string(text.substr(0, end)) + (end < text.size() ? "…" : "") + "'";
+}
+
+// Text without the white space around it: blanks, tabs, line breaks and the
+// other spaces of Unicode (the ideographic space among them).
+std::string_view Trimmed(std::string_view text) {
+  static constexpr std::string_view kSpaces[] = {
+      " ", "\t", "\n", "\v", "\f", "\r", "\u0085", "\u00a0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
+      "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200a", "\u2028", "\u2029", "\u202f", "\u205f",
+      "\u3000"};
+  for (bool trimmed = true; trimmed && !text.empty();) {
+    trimmed = false;
+    for (const std::string_view space : kSpaces) {
+      if (text.starts_with(space)) text.remove_prefix(space.size()), trimmed = true;
+      if (text.ends_with(space)) text.remove_suffix(space.size()), trimmed = true;
+    }
+  }
+  return text;
+}
+
+bool Matches(std::string_view text, const std::regex& pattern, std::cmatch& match) {
+  return std::regex_match(text.begin(), text.end(), match, pattern);
+}
+
+int Number(const std::csub_match& digits) { return std::stoi(digits.str()); }
+
+// yyyy-mm-dd
+std::string DateKeyText(sys_days day) {
+  const year_month_day date{day};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
+  return text;
+}
+
+// yyyy年mm月dd日
+std::string DateWordsText(sys_days day) {
+  const year_month_day date{day};
+  char text[48];
+  std::snprintf(text, sizeof text, "%04d年%02u月%02u日", int(date.year()), unsigned(date.month()),
+                unsigned(date.day()));
+  return text;
+}
 
 // ---------------------------------------------------------------- arguments
 
 struct Arguments {
-  QStringList positional;
-  QSet<QString> flags;
-  QHash<QString, QString> values;
+  std::vector<std::string> positional;
+  std::set<std::string> flags;
+  std::map<std::string, std::string> values;
 
-  bool Has(const QString& flag) const { return flags.contains(flag); }
+  bool Has(const std::string& flag) const { return flags.contains(flag); }
+  std::string Value(const std::string& name, std::string fallback) const {
+    const auto found = values.find(name);
+    return found == values.end() ? fallback : found->second;
+  }
 };
 
 struct Command {
-  QString name;
-  QString usage;      // e.g. "nongli table YEAR [--json]"
-  QStringList flags;  // options without a value
-  QStringList valued; // options with a value
-  int minPositional = 0;
-  int maxPositional = 0;
-  QString help;       // what it does, options, examples
+  std::string name;
+  std::string usage;                 // e.g. "nongli table YEAR [--json]"
+  std::vector<std::string> flags;    // options without a value
+  std::vector<std::string> valued;   // options with a value
+  size_t minPositional = 0;
+  size_t maxPositional = 0;
+  std::string help;                  // what it does, options, examples
 };
+
+bool Contains(const std::vector<std::string>& list, const std::string& word) {
+  return std::find(list.begin(), list.end(), word) != list.end();
+}
 
 // Reads options (--name, --name=value, --name value; -h for --help; "--"
 // ends the options) and positional arguments.
-Arguments ReadArguments(const QStringList& words, const Command& command) {
+Arguments ReadArguments(const std::vector<std::string>& words, size_t begin, const Command& command) {
   Arguments read;
   bool optionsEnded = false;
-  for (qsizetype i = 0; i < words.size(); ++i) {
-    const QString& word = words[i];
-    if (optionsEnded || !word.startsWith(u'-') || word.size() == 1) {
-      read.positional << word;
+  for (size_t i = begin; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (optionsEnded || !word.starts_with('-') || word.size() == 1) {
+      read.positional.push_back(word);
       continue;
     }
-    if (word == QStringLiteral("--")) {
+    if (word == "--") {
       optionsEnded = true;
       continue;
     }
-    QString name = word == QStringLiteral("-h") ? QStringLiteral("--help") : word;
-    std::optional<QString> value;
-    if (const qsizetype equals = word.indexOf(u'='); word.startsWith(QStringLiteral("--")) && equals > 2) {
-      name = word.left(equals);
-      value = word.mid(equals + 1);
+    std::string name = word == "-h" ? "--help" : word;
+    std::optional<std::string> value;
+    if (const size_t equals = word.find('='); word.starts_with("--") && equals != std::string::npos && equals > 2) {
+      name = word.substr(0, equals);
+      value = word.substr(equals + 1);
     }
-    if (name == QStringLiteral("--help") || command.flags.contains(name)) {
-      if (value) Reject(QStringLiteral("%1 takes no value; usage: %2").arg(name, command.usage));
+    if (name == "--help" || Contains(command.flags, name)) {
+      if (value) Reject(name + " takes no value; usage: " + command.usage);
       read.flags.insert(name);
-    } else if (command.valued.contains(name)) {
+    } else if (Contains(command.valued, name)) {
       if (!value) {
-        if (i + 1 >= words.size()) Reject(QStringLiteral("%1 needs a value; usage: %2").arg(name, command.usage));
+        if (i + 1 >= words.size()) Reject(name + " needs a value; usage: " + command.usage);
         value = words[++i];
       }
-      read.values.insert(name, *value);
+      read.values[name] = *value;
     } else {
-      Reject(QStringLiteral("unknown option %1; usage: %2").arg(Quoted(word), command.usage));
+      Reject("unknown option " + Quoted(word) + "; usage: " + command.usage);
     }
   }
   return read;
 }
 
 void CheckCount(const Arguments& read, const Command& command) {
-  if (read.positional.size() < command.minPositional)
-    Reject(QStringLiteral("missing argument; usage: %1").arg(command.usage));
+  if (read.positional.size() < command.minPositional) Reject("missing argument; usage: " + command.usage);
   if (read.positional.size() > command.maxPositional)
-    Reject(QStringLiteral("unexpected argument %1; usage: %2")
-               .arg(Quoted(read.positional[command.maxPositional]), command.usage));
+    Reject("unexpected argument " + Quoted(read.positional[command.maxPositional]) + "; usage: " + command.usage);
 }
 
 // A whole number written with digits only, in [low, high].
-std::optional<int> NumberIn(const QString& text, int low, int high) {
-  static const QRegularExpression kDigits(QStringLiteral("^[0-9]{1,6}$"));
-  if (!kDigits.match(text).hasMatch()) return std::nullopt;
-  const int value = text.toInt();
+std::optional<int> NumberIn(std::string_view text, int low, int high) {
+  if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const int value = std::stoi(std::string(text));
   if (value < low || value > high) return std::nullopt;
   return value;
 }
 
-int ReadYear(const QString& text) {
+int ReadYear(const std::string& text) {
   const auto year = NumberIn(text, kFirstYear, kLastYear);
-  if (!year) Reject(QStringLiteral("%1 is not %2").arg(Quoted(text), kYearRange));
+  if (!year) Reject(Quoted(text) + " is not " + std::string(kYearRange));
   return *year;
 }
 
-int ReadMonth(const QString& text) {
+int ReadMonth(const std::string& text) {
   const auto month = NumberIn(text, 1, 12);
-  if (!month) Reject(QStringLiteral("%1 is not a month; give a month from 1 to 12").arg(Quoted(text)));
+  if (!month) Reject(Quoted(text) + " is not a month; give a month from 1 to 12");
   return *month;
 }
 
-QDate ReadDate(const QString& text, const QString& what = QStringLiteral("date")) {
-  const std::optional<QDate> date = ParseDateText(text);
-  if (!date || date->year() < kFirstYear || date->year() > kLastYear)
-    Reject(QStringLiteral("%1 is not a %2; %3").arg(Quoted(text), what, kDateForms));
+sys_days ReadDate(const std::string& text, std::string_view what = "a date") {
+  const std::optional<sys_days> date = ParseDateText(text);
+  if (!date || !wannianli::InRange(year_month_day{*date}.year()))
+    Reject(Quoted(text) + " is not " + std::string(what) + "; " + std::string(kDateForms));
   return *date;
 }
 
-QTime ReadTime(const QString& text) {
-  static const QRegularExpression kTime(QStringLiteral("^([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?$"));
-  const auto match = kTime.match(text);
-  const QTime time = match.hasMatch() ? QTime(match.captured(1).toInt(), match.captured(2).toInt(),
-                                              match.capturedLength(3) ? match.captured(3).toInt() : 0)
-                                      : QTime();
-  if (!time.isValid()) Reject(QStringLiteral("%1 is not a time of day; write it as HH:MM:SS, e.g. 23:30:00").arg(Quoted(text)));
-  return time;
+seconds ReadTime(const std::string& text) {
+  const std::optional<seconds> time = ParseTimeText(text, false);
+  if (!time) Reject(Quoted(text) + " is not a time of day; write it as HH:MM:SS, e.g. 23:30:00");
+  return *time;
 }
 
 // A lunar date as numbers: lunar year, month and day.
-struct LunarDate {
+struct LunarNumbers {
   int year = 0;
   int month = 0;
   int day = 0;
 };
 
-LunarDate ReadLunarDate(const QString& text) {
-  static const QRegularExpression kForms(
-      QStringLiteral("^([0-9]{4})(?:-([0-9]{1,2})-([0-9]{1,2})|年([0-9]{1,2})月([0-9]{1,2})日)$"));
-  const auto match = kForms.match(text.trimmed());
-  if (match.hasMatch()) {
-    const bool dashed = match.capturedLength(2) > 0;
-    const LunarDate date{match.captured(1).toInt(), match.captured(dashed ? 2 : 4).toInt(),
-                         match.captured(dashed ? 3 : 5).toInt()};
-    if (date.year >= kFirstYear && date.year <= kLastYear && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+LunarNumbers ReadLunarDate(const std::string& text) {
+  static const std::regex kForms("([0-9]{4})(?:-([0-9]{1,2})-([0-9]{1,2})|年([0-9]{1,2})月([0-9]{1,2})日)");
+  std::cmatch match;
+  if (Matches(Trimmed(text), kForms, match)) {
+    const bool dashed = match[2].matched;
+    const LunarNumbers date{Number(match[1]), Number(match[dashed ? 2 : 4]), Number(match[dashed ? 3 : 5])};
+    // The lunar year 1599 has its last days in 1600.
+    if (date.year >= kFirstYear - 1 && date.year <= kLastYear && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
         date.day <= 30)
       return date;
   }
-  Reject(QStringLiteral("%1 is not a lunar date; write lunar year, month and day as numbers, e.g. 2012-4-1 or "
-                        "2012年4月1日 (year 1600 to 9999, month 1 to 12, day 1 to 30; --leap for a leap month)")
-             .arg(Quoted(text)));
+  Reject(Quoted(text) +
+         " is not a lunar date; write lunar year, month and day as numbers, e.g. 2012-4-1 or "
+         "2012年4月1日 (year 1599 to 9999, month 1 to 12, day 1 to 30; --leap for a leap month)");
 }
 
 // ------------------------------------------------------------------- output
 
-QByteArray Lines(const QStringList& lines) {
-  QByteArray out;
-  for (const QString& line : lines) out += line.toUtf8() + '\n';
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + '\n';
   return out;
 }
 
-QByteArray Json(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Indented); }
-
-QJsonValue TextOrNull(const QString& text) { return text.isEmpty() ? QJsonValue() : QJsonValue(text); }
-
-QString DateKeyText(QDate date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string out;
+  for (size_t i = 0; i < parts.size(); ++i) out += (i ? std::string(separator) : std::string()) + parts[i];
+  return out;
+}
 
 struct Context {
-  OutputTarget target;
+  Surroundings surroundings;
   OutputStream stream;
-  YearTable table;
-  DateConversions conversions{table};
-  QString commandName;  // for messages
+  std::string commandName;  // for messages
 };
+
+std::string NameOf(wannianli::Ganzhi ganzhi) { return std::string(wannianli::Name(ganzhi)); }
+
+// e.g. 壬辰年 壬子月 丙辰日
+std::string SixCharacters(const wannianli::Pillars& pillars) {
+  return NameOf(pillars.year) + "年 " + NameOf(pillars.month) + "月 " + NameOf(pillars.day) + "日";
+}
+
+// The twelve double-hours of a day, 子 to 亥.
+std::vector<std::string> HourNames(sys_days day) {
+  std::vector<std::string> names;
+  for (const wannianli::Ganzhi hour : wannianli::DoubleHoursOf(wannianli::DayGanzhi(day))) names.push_back(NameOf(hour));
+  return names;
+}
+
+// The 纳音 shown beside a day: that of the lunar year which begins in the
+// day's Gregorian year.
+std::string NayinOfYear(sys_days day) {
+  return std::string(wannianli::Nayin(wannianli::YearGanzhi(int(year_month_day{day}.year()))));
+}
 
 // ----------------------------------------------------------------- commands
 
-Outcome TableCommand(const Arguments& read, Context& context) {
+// The line of a day in the year table: date, weekday, lunar date and the
+// solar term's name (空空 for none), e.g. 2012-01-01日辛卯(兔)年腊月初八空空.
+struct TableLine {
+  std::string date, weekday, lunar, term;
+};
+
+TableLine TableLineOf(const wannianli::CalendarDay& day) {
+  static constexpr std::string_view kWeekdays[] = {"日", "一", "二", "三", "四", "五", "六"};
+  return {DateKeyText(day.date), std::string(kWeekdays[weekday{day.date}.c_encoding()]),
+          wannianli::LunarDateText(day.lunar), day.term ? std::string(wannianli::SolarTermName(*day.term)) : ""};
+}
+
+Outcome TableCommand(const Arguments& read, Context&) {
   const int year = ReadYear(read.positional[0]);
-  context.table.EnsureYear(year);
-  const QStringList& items = context.table.List汇总;
-  if (!read.Has(QStringLiteral("--json"))) return {0, Lines(items), {}};
-  QJsonArray days;
-  for (const QString& item : items) {
-    const QString term = item.right(2);
-    days.append(QJsonObject{{"item", item},
-                            {"date", item.left(10)},
-                            {"weekday", item.mid(10, 1)},
-                            {"lunar", ItemLunarText(item)},
-                            {"term", TextOrNull(term == QStringLiteral("空空") ? QString() : term)}});
+  const std::vector<wannianli::CalendarDay> days = wannianli::DaysOf(std::chrono::year{year});
+  if (!read.Has("--json")) {
+    std::string out;
+    out.reserve(days.size() * 64);
+    for (const wannianli::CalendarDay& day : days) {
+      const TableLine line = TableLineOf(day);
+      out += line.date + line.weekday + line.lunar + (line.term.empty() ? "空空" : line.term) + '\n';
+    }
+    return {0, out, {}};
   }
-  return {0, Json({{"year", year}, {"days", days}}), {}};
+  json list = json::array();
+  for (const wannianli::CalendarDay& day : days) {
+    const TableLine line = TableLineOf(day);
+    list.push_back({{"item", line.date + line.weekday + line.lunar + (line.term.empty() ? "空空" : line.term)},
+                    {"date", line.date},
+                    {"weekday", line.weekday},
+                    {"lunar", line.lunar},
+                    {"term", line.term.empty() ? json() : json(line.term)}});
+  }
+  return {0, JsonText({{"year", year}, {"days", list}}), {}};
 }
 
 Outcome TermsCommand(const Arguments& read, Context&) {
   const int year = ReadYear(read.positional[0]);
-  const std::vector<SolarTermInstant> terms = SolarTermInstants(year);
-  if (read.Has(QStringLiteral("--json"))) {
-    QJsonArray list;
-    for (const SolarTermInstant& term : terms)
-      list.append(QJsonObject{
-          {"index", term.index}, {"name", term.name}, {"local", LocalTimeText(term)}, {"julianDay", term.julianDay}});
-    return {0, Json({{"year", year}, {"terms", list}}), {}};
+  const std::vector<wannianli::SolarTerm> terms = wannianli::SolarTermsOf(std::chrono::year{year});
+  if (read.Has("--json")) {
+    json list = json::array();
+    for (const wannianli::SolarTerm& term : terms)
+      list.push_back({{"index", term.index},
+                      {"name", wannianli::SolarTermName(term.index)},
+                      {"date", TermLocalText(term.julianDay).substr(0, 10)},
+                      {"local", TermLocalText(term.julianDay)},
+                      {"julianDay", term.julianDay}});
+    return {0, JsonText({{"year", year}, {"terms", list}}), {}};
   }
-  QStringList lines;
-  for (const SolarTermInstant& term : terms)
-    lines << QStringLiteral("%1\t%2\t%3\t%4")
-                 .arg(term.index)
-                 .arg(term.name, LocalTimeText(term))
-                 .arg(term.julianDay, 0, 'f', 6);
-  return {0, Lines(lines), {}};
+  std::string out;
+  for (const wannianli::SolarTerm& term : terms) {
+    char julianDay[64];
+    std::snprintf(julianDay, sizeof julianDay, "%.6f", term.julianDay);
+    out += std::to_string(term.index) + '\t' + std::string(wannianli::SolarTermName(term.index)) + '\t' +
+           TermLocalText(term.julianDay) + '\t' + julianDay + '\n';
+  }
+  return {0, out, {}};
 }
 
-// A conversion's text on one line, or in a JSON document; an empty text is
-// "nothing found" (status 1, no output).
-Outcome TextResult(const Arguments& read, const QString& text, QJsonObject json) {
-  if (text.isEmpty()) return {1, {}, {}};
-  if (!read.Has(QStringLiteral("--json"))) return {0, text.toUtf8() + '\n', {}};
-  return {0, Json(json), {}};
+// The numbers of a lunar date, as solar reads them.
+json LunarNumbersJson(const wannianli::LunarDate& lunar, json document) {
+  document["lunar"] = wannianli::LunarDateText(lunar);
+  document["lunarYear"] = lunar.year;
+  document["lunarMonth"] = lunar.month.number;
+  document["leap"] = lunar.month.leap;
+  document["lunarDay"] = lunar.day;
+  return document;
 }
 
-Outcome LunarCommand(const Arguments& read, Context& context) {
-  const QDate date = ReadDate(read.positional[0]);
-  const QString text = context.conversions.公历转为农历(date);
-  return TextResult(read, text, {{"date", DateKeyText(date)}, {"lunar", text}});
+Outcome LunarCommand(const Arguments& read, Context&) {
+  const sys_days date = ReadDate(read.positional[0]);
+  const std::optional<wannianli::LunarDate> lunar = wannianli::ToLunar(date);
+  if (!lunar) return {1, {}, {}};
+  if (read.Has("--json")) return {0, JsonText(LunarNumbersJson(*lunar, {{"date", DateKeyText(date)}})), {}};
+  return {0, wannianli::LunarDateText(*lunar) + "日\n", {}};
 }
 
-Outcome SolarCommand(const Arguments& read, Context& context) {
-  const LunarDate lunar = ReadLunarDate(read.positional[0]);
-  const bool leap = read.Has(QStringLiteral("--leap"));
-  const QString text = context.conversions.农历转为公历(lunar.year, lunar.month, lunar.day, leap ? 0 : -1);
-  return TextResult(read, text,
-                    {{"lunarYear", lunar.year},
-                     {"lunarMonth", lunar.month},
-                     {"lunarDay", lunar.day},
-                     {"leap", leap},
-                     {"date", text}});
+// Why a lunar date has no day: its month is shorter, or the year has no such
+// leap month (found: the reason, exit status 1), or it lies outside the days
+// covered (bad input).
+struct Missing {
+  bool outOfRange = false;
+  std::string reason;
+};
+
+Missing WhyNoDay(const LunarNumbers& lunar, bool leap) {
+  const wannianli::LunarMonth month{lunar.month, leap};
+  const std::string yearName = std::string(wannianli::Name(wannianli::YearGanzhi(lunar.year))) + "年";
+  const std::string dateName =
+      yearName + wannianli::LunarMonthName(month) + std::string(wannianli::LunarDayName(lunar.day));
+  auto monthAndDay = [](sys_days day) {
+    const wannianli::LunarDate date = *wannianli::ToLunar(day);
+    return wannianli::LunarMonthName(date.month) + std::string(wannianli::LunarDayName(date.day));
+  };
+  const std::string covered = "; the lunar year 1599 is covered from its " + monthAndDay(wannianli::FirstDay) +
+                              ", the lunar year 9999 up to its " + monthAndDay(wannianli::LastDay);
+  const Missing before{true, dateName + " falls before 1600-01-01, the first day covered" + covered};
+  const Missing after{true, dateName + " falls after 9999-12-31, the last day covered" + covered};
+
+  const std::vector<wannianli::LunarMonthSpan> months = wannianli::MonthsOf(lunar.year);
+  // The month's days covered: from its first covered day for `length` days.
+  std::optional<sys_days> first;
+  int length = 0;
+  for (const wannianli::LunarMonthSpan& span : months) {
+    if (span.month != month) continue;
+    if (!first) first = span.first;
+    length += span.length;
+  }
+  // Months before the first covered day or after the last are outside; in
+  // the years between, every ordinary month is there.
+  auto order = [](wannianli::LunarMonth m) { return 2 * m.number + (m.leap ? 1 : 0); };
+  if (!first) {
+    if (!months.empty() && lunar.year == kFirstYear - 1 && order(month) < order(months.front().month)) return before;
+    if (!months.empty() && lunar.year == kLastYear && order(month) > order(months.back().month)) return after;
+    return {false, yearName + "没有" + wannianli::LunarMonthName(month)};
+  }
+  const int firstDay = wannianli::ToLunar(*first)->day;  // 初一 unless the range begins inside the month
+  if (lunar.day < firstDay) return before;
+  if (*first + days{length - 1} == wannianli::LastDay) return after;
+  return {false, yearName + wannianli::LunarMonthName(month) + "只有" + (length == 30 ? "三十" : "二十九") + "天"};
 }
 
-Outcome BaziCommand(const Arguments& read, Context& context) {
-  const QDate date = ReadDate(read.positional[0]);
+Outcome SolarCommand(const Arguments& read, Context&) {
+  const LunarNumbers lunar = ReadLunarDate(read.positional[0]);
+  const bool leap = read.Has("--leap");
+  const std::optional<sys_days> date = wannianli::ToGregorian({lunar.year, {lunar.month, leap}, lunar.day});
+  json document = {{"lunarYear", lunar.year},
+                   {"lunarMonth", lunar.month},
+                   {"lunarDay", lunar.day},
+                   {"leap", leap},
+                   {"found", date.has_value()},
+                   {"date", date ? json(DateKeyText(*date)) : json()}};
+  if (date) return {0, read.Has("--json") ? JsonText(document) : DateKeyText(*date) + '\n', {}};
+  const Missing missing = WhyNoDay(lunar, leap);
+  if (missing.outOfRange) Reject(missing.reason);
+  if (!read.Has("--json")) return {1, {}, missing.reason};
+  document["reason"] = missing.reason;
+  return {1, JsonText(document), {}};
+}
+
+Outcome BaziCommand(const Arguments& read, Context&) {
+  const sys_days date = ReadDate(read.positional[0]);
   std::optional<int> hour;
   if (read.positional.size() > 1) {
     hour = NumberIn(read.positional[1], 1, 12);
     if (!hour)
-      Reject(QStringLiteral("%1 is not a double-hour; give 1 to 12 (1 = 子 23:00-01:00, 2 = 丑, … 12 = 亥)")
-                 .arg(Quoted(read.positional[1])));
+      Reject(Quoted(read.positional[1]) + " is not a double-hour; give 1 to 12 (1 = 子 23:00-01:00, 2 = 丑, … 12 = 亥)");
   }
-  const QString text = hour ? context.conversions.获取公历的干支八字(date, int16_t(*hour))
-                            : context.conversions.获取公历的干支六字(date);
-  return TextResult(read, text,
-                    {{"date", DateKeyText(date)},
-                     {"hour", hour ? QJsonValue(*hour) : QJsonValue()},
-                     {"ganzhi", text},
-                     {"nayin", TextOrNull(context.conversions.Lb纳音)}});
+  const std::optional<wannianli::Pillars> pillars = wannianli::PillarsOf(date);
+  if (!pillars) return {1, {}, {}};
+  const std::string six = SixCharacters(*pillars);
+  const std::string eight = hour ? six + " " + NameOf(wannianli::HourGanzhi(pillars->day, *hour - 1)) + "时" : "";
+  if (!read.Has("--json")) return {0, (hour ? eight : six) + '\n', {}};
+  return {0,
+          JsonText({{"date", DateKeyText(date)},
+                    {"hour", hour ? json(*hour) : json()},
+                    {"ganzhi", six},
+                    {"bazi", hour ? json(eight) : json()},
+                    {"nayin", NayinOfYear(date)}}),
+          {}};
 }
 
-Outcome HoursCommand(const Arguments& read, Context& context) {
-  const QDate date = ReadDate(read.positional[0]);
-  const QString text = context.conversions.获取公历的时辰顺序(date);
-  QJsonArray names;
-  for (const QString& name : text.split(u' ', Qt::SkipEmptyParts)) names.append(name);
-  return TextResult(read, text, {{"date", DateKeyText(date)}, {"hours", text}, {"names", names}});
+Outcome HoursCommand(const Arguments& read, Context&) {
+  const sys_days date = ReadDate(read.positional[0]);
+  const std::vector<std::string> names = HourNames(date);
+  if (read.Has("--json")) return {0, JsonText({{"date", DateKeyText(date)}, {"hours", names}}), {}};
+  std::string text;
+  for (const std::string& name : names) text += name + ' ';
+  return {0, text + '\n', {}};
 }
 
-// The first six characters of a query, without the blanks and the 年 月 日 时
-// that the search ignores, must be three stem-branch names.
-bool NamesStemsAndBranches(const QString& query) {
-  QString names = query;
-  for (const char* separator : {" ", "年", "月", "日", "时"}) names.remove(QString::fromUtf8(separator));
-  if (names.size() < 6) return true;  // the search itself says what is wrong
-  for (int i = 0; i < 6; i += 2)
-    if (Module干支::GanzhiPosition(names.mid(i, 2).toStdString()) == 0) return false;
-  return true;
+// The length in bytes of the UTF-8 character that begins text.
+size_t CharacterLength(std::string_view text) {
+  size_t length = 1;
+  while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) ++length;
+  return length;
 }
 
-Outcome SearchCommand(const Arguments& read, Context& context) {
-  const QString query = read.positional[0];
-  const QDate from = ReadDate(read.values.value(QStringLiteral("--from"), QStringLiteral("1600-1-1")),
-                              QStringLiteral("start date"));
-  const QDate to = ReadDate(read.values.value(QStringLiteral("--to"), QStringLiteral("2100-12-31")),
-                            QStringLiteral("end date"));
-  if (from <= to && !NamesStemsAndBranches(query))
-    Reject(QStringLiteral("%1 does not name a year, month and day by their stems and branches; write six "
-                          "characters such as \"壬辰年 壬子月 丙辰日\" or \"壬辰壬子丙辰\"")
-               .arg(Quoted(query)));
+constexpr std::string_view kQueryForms =
+    "write year, month and day by their stems and branches, e.g. \"壬辰年 壬子月 丙辰日\" or \"壬辰壬子丙辰\", "
+    "optionally followed by one of the day's hours, e.g. 戊子时";
 
-  const SearchOutcome found = 干支六字转公历日期(context.conversions, query, from, to);
-  if (!found.listReplaced && found.message.icon == MessageIcon::Error) {
-    const QString hint = from > to ? QStringLiteral("the start %1 is after the end %2; give --from on or before --to")
-                                         .arg(DateKeyText(from), DateKeyText(to))
-                                   : QStringLiteral("the query needs the names of year, month and day, six "
-                                                    "characters such as \"壬辰年 壬子月 丙辰日\"");
-    Reject(found.message.text.trimmed() + QStringLiteral(" (") + hint + u')');
+// The year, month and day pillars of a search query: three stem-branch pairs,
+// each optionally followed by its mark (年, 月, 日), then optionally the
+// pillar of one of the day's double-hours with 时; blanks (also the
+// ideographic blank) anywhere between.  Anything else is bad input, and the
+// message quotes the part not understood.
+std::array<wannianli::Ganzhi, 3> ReadQuery(std::string_view query) {
+  constexpr std::string_view kMarks[] = {"年", "月", "日", "时"};
+  constexpr std::string_view kParts[] = {"year", "month", "day"};
+  std::string_view rest = query;
+  auto skipBlanks = [&] {
+    for (bool skipped = true; skipped;) {
+      skipped = false;
+      for (const std::string_view blank : {" ", "\t", "\u3000"})
+        if (rest.starts_with(blank)) rest.remove_prefix(blank.size()), skipped = true;
+    }
+  };
+  auto notUnderstood = [&](std::string_view part) {
+    Reject("cannot read " + Quoted(part) + " in " + Quoted(query) + "; " + std::string(kQueryForms));
+  };
+  std::array<wannianli::Ganzhi, 4> pillars{};
+  int count = 0;
+  for (skipBlanks(); count < 4 && !rest.empty(); skipBlanks()) {
+    const size_t first = CharacterLength(rest);
+    const size_t second = first < rest.size() ? CharacterLength(rest.substr(first)) : 0;
+    const std::optional<wannianli::Ganzhi> pillar = wannianli::ParseGanzhi(rest.substr(0, first + second));
+    if (!pillar) {
+      const bool stemAndBranch = second > 0 && !wannianli::ParseGanzhi(rest.substr(0, first + second)) &&
+                                 [&] {
+                                   bool stem = false, branch = false;
+                                   for (int i = 0; i < 12; ++i) {
+                                     stem = stem || wannianli::StemName(i) == rest.substr(0, first);
+                                     branch = branch || wannianli::BranchName(i) == rest.substr(first, second);
+                                   }
+                                   return stem && branch;
+                                 }();
+      if (stemAndBranch)
+        Reject(Quoted(rest.substr(0, first + second)) + " in " + Quoted(query) +
+               " is no stem-branch pair: a stem and a branch go together only when both are odd or both even (甲子, "
+               "乙丑, … 癸亥); " + std::string(kQueryForms));
+      notUnderstood(rest);
+    }
+    pillars[size_t(count)] = *pillar;
+    rest.remove_prefix(first + second);
+    skipBlanks();
+    if (rest.starts_with(kMarks[count])) rest.remove_prefix(kMarks[count].size());
+    ++count;
   }
-  const int status = found.found.isEmpty() ? 1 : 0;
-  if (read.Has(QStringLiteral("--json"))) {
+  if (count == 0) Reject("the query " + Quoted(query) + " names nothing; " + std::string(kQueryForms));
+  if (count < 3)
+    Reject(Quoted(query) + " names no " + std::string(kParts[count]) + "; " + std::string(kQueryForms));
+  if (!rest.empty()) notUnderstood(rest);
+  if (count == 4) {
+    const std::array<wannianli::Ganzhi, 12> hours = wannianli::DoubleHoursOf(pillars[2]);
+    if (hours[size_t(pillars[3].Branch())] != pillars[3])
+      Reject(Quoted(std::string(wannianli::Name(pillars[3])) + "时") + " is no double-hour of a " +
+             std::string(wannianli::Name(pillars[2])) + " day (its " +
+             std::string(wannianli::BranchName(pillars[3].Branch())) + " hour is " +
+             std::string(wannianli::Name(hours[size_t(pillars[3].Branch())])) + "时); " + std::string(kQueryForms));
+  }
+  return {pillars[0], pillars[1], pillars[2]};
+}
+
+Outcome SearchCommand(const Arguments& read, Context&) {
+  const std::string query = read.positional[0];
+  const sys_days from = ReadDate(read.Value("--from", "1600-1-1"), "a start date");
+  const sys_days to = ReadDate(read.Value("--to", "2100-12-31"), "an end date");
+  if (from > to)
+    Reject("起始日期在终止日期之后！ (the start " + DateKeyText(from) + " is after the end " + DateKeyText(to) +
+           "; give --from on or before --to)");
+  const std::array<wannianli::Ganzhi, 3> pillars = ReadQuery(query);
+
+  // The years that carry the year's name come every 60 years; none of them
+  // from the year before the start (whose name covers the start of January)
+  // up to the end's year means no result.
+  const int fromYear = int(year_month_day{from}.year());
+  int firstYear = fromYear - 1;
+  while (wannianli::YearGanzhi(firstYear) != pillars[0]) ++firstYear;
+  std::vector<sys_days> found;
+  std::string message;
+  if (int(year_month_day{to}.year()) < firstYear) {
+    message = "没有结果！";
+  } else {
+    found = wannianli::FindDays(pillars[0], pillars[1], pillars[2], from, to);
+    message = found.empty() ? "查询完毕！没有 " + query + " 项。请检查输入正确与否！ "
+                            : "查询完毕！共有 " + std::to_string(found.size()) + " 项。点击即可显示！ ";
+  }
+  const int status = found.empty() ? 1 : 0;
+  if (read.Has("--json")) {
+    json dates = json::array();
+    for (const sys_days day : found) dates.push_back(DateKeyText(day));
     return {status,
-            Json({{"query", query},
-                  {"from", DateKeyText(from)},
-                  {"to", DateKeyText(to)},
-                  {"found", QJsonArray::fromStringList(found.found)},
-                  {"message", found.message.text}}),
+            JsonText({{"query", query},
+                      {"from", DateKeyText(from)},
+                      {"to", DateKeyText(to)},
+                      {"found", !found.empty()},
+                      {"dates", dates},
+                      {"message", message}}),
             {}};
   }
-  return {status, Lines(found.found), found.message.text};
+  std::string out;
+  for (const sys_days day : found) out += DateWordsText(day) + '\n';
+  return {status, out, message};
 }
 
-// The panel of the window for one day: all of it, or the lines that the
-// month view shows under today's month.
-QStringList PanelLines(const DayPanel& panel, bool full) {
-  QStringList lines;
-  lines << QStringLiteral("日期  ") + panel.Lb选定日 + (panel.isToday ? QStringLiteral("  今天") : QString());
-  lines << QStringLiteral("农历  ") + panel.Lb年代;
-  lines << QStringLiteral("干支  ") + panel.Lb年月日;
-  lines << QStringLiteral("纳音  ") + panel.Lb纳音;
+// The panel of one day: all of it, or the lines that the month view shows
+// under today's month.
+struct DayPanel {
+  std::string date;      // yyyy-mm-dd
+  bool isToday = false;
+  std::string lunar;     // e.g. 壬辰(龙)年闰四月初一, with 十一月 and 十二月 for 冬月 and 腊月
+  std::string ganzhi;    // e.g. 壬辰年 乙巳月 壬午日
+  std::string nayin;
+  std::vector<std::string> hours;
+  std::string bazi;      // year, month, day (the next day's from 23:00) and double-hour at the time of day
+};
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+  for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+}
+
+std::optional<DayPanel> PanelOf(sys_days date, const LocalDateTime& now) {
+  const std::optional<wannianli::LunarDate> lunar = wannianli::ToLunar(date);
+  const std::optional<wannianli::Pillars> pillars = wannianli::PillarsOf(date);
+  const std::optional<wannianli::Pillars> moment = wannianli::PillarsOf(local_seconds{date.time_since_epoch()} + now.timeOfDay);
+  if (!lunar || !pillars || !moment || !moment->hour) return std::nullopt;
+  DayPanel panel;
+  panel.date = DateKeyText(date);
+  panel.isToday = date == now.date;
+  panel.lunar = wannianli::LunarDateText(*lunar);
+  ReplaceAll(panel.lunar, "冬月", "十一月");
+  ReplaceAll(panel.lunar, "腊月", "十二月");
+  panel.ganzhi = SixCharacters(*pillars);
+  panel.nayin = NayinOfYear(date);
+  panel.hours = HourNames(date);
+  panel.bazi = SixCharacters(*moment) + " " + NameOf(*moment->hour) + "时";
+  return panel;
+}
+
+std::vector<std::string> PanelLines(const DayPanel& panel, bool full) {
+  std::vector<std::string> lines = {
+      "日期  " + panel.date + (panel.isToday ? "  今天" : ""),
+      "农历  " + panel.lunar,
+      "干支  " + panel.ganzhi,
+      "纳音  " + panel.nayin,
+  };
   if (full) {
-    lines << QStringLiteral("时辰  ") + panel.Lb时辰顺序.trimmed();
-    lines << QStringLiteral("八字  ") + panel.Text干支;
+    lines.push_back("时辰  " + Joined(panel.hours, " "));
+    lines.push_back("八字  " + panel.bazi);
   }
   return lines;
 }
 
-std::optional<DayPanel> PanelOf(YearTable& table, QDate date, const ModuleQuenboXelmar::LocalDateTime& now) {
-  return SelectDayPanel(table, QString::number(date.year()), QString::number(date.month()),
-                        QString::number(date.day()), now);
-}
-
 Outcome DayCommand(const Arguments& read, Context& context) {
-  const QDate date = ReadDate(read.positional[0]);
-  ModuleQuenboXelmar::LocalDateTime now = ModuleQuenboXelmar::LocalNow();
-  if (read.values.contains(QStringLiteral("--time")))
-    now.timeOfDay = std::chrono::seconds(ReadTime(read.values.value(QStringLiteral("--time"))).msecsSinceStartOfDay() / 1000);
-  const std::optional<DayPanel> panel = PanelOf(context.table, date, now);
-  if (!panel) Reject(QStringLiteral("%1 cannot be shown; %2").arg(Quoted(read.positional[0]), kDateForms));
-  if (read.Has(QStringLiteral("--json"))) {
-    QJsonArray hours;
-    for (const QString& name : panel->Lb时辰顺序.split(u' ', Qt::SkipEmptyParts)) hours.append(name);
+  const sys_days date = ReadDate(read.positional[0]);
+  LocalDateTime now = context.surroundings.now;
+  if (read.values.contains("--time")) now.timeOfDay = ReadTime(read.values.at("--time"));
+  const std::optional<DayPanel> panel = PanelOf(date, now);
+  if (!panel) Reject(Quoted(read.positional[0]) + " cannot be shown; " + std::string(kDateForms));
+  if (read.Has("--json")) {
     return {0,
-            Json({{"date", panel->Lb选定日},
-                  {"today", panel->isToday},
-                  {"lunar", panel->Lb年代},
-                  {"ganzhi", panel->Lb年月日},
-                  {"nayin", panel->Lb纳音},
-                  {"hours", hours},
-                  {"bazi", panel->Text干支}}),
+            JsonText(LunarNumbersJson(*wannianli::ToLunar(date),
+                                      {{"date", panel->date},
+                                       {"today", panel->isToday},
+                                       {"ganzhi", panel->ganzhi},
+                      {"nayin", panel->nayin},
+                                       {"hours", panel->hours},
+                                       {"bazi", panel->bazi}})),
             {}};
   }
   return {0, Lines(PanelLines(*panel, true)), {}};
+}
+
+// The DTSTAMP of the iCalendar events: now as UTC, yyyymmddThhmmssZ.
+std::string UtcStamp(const LocalDateTime& now) {
+  const year_month_day date{now.date};
+  std::tm local{};
+  local.tm_year = int(date.year()) - 1900;
+  local.tm_mon = int(unsigned(date.month())) - 1;
+  local.tm_mday = int(unsigned(date.day()));
+  local.tm_sec = int(now.timeOfDay.count());
+  local.tm_isdst = -1;
+  const std::time_t instant = std::mktime(&local);
+  std::tm utc{};
+  gmtime_r(&instant, &utc);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                utc.tm_hour, utc.tm_min, utc.tm_sec);
+  return text;
 }
 
 Outcome IcsCommand(const Arguments& read, Context& context) {
   const int first = ReadYear(read.positional[0]);
   const int last = read.positional.size() > 1 ? ReadYear(read.positional[1]) : first;
   if (last < first)
-    Reject(QStringLiteral("the last year %1 comes before the first year %2; give YEAR YEAR2 with YEAR2 >= YEAR")
-               .arg(last)
-               .arg(first));
-  const ModuleQuenboXelmar::LocalDateTime now = ModuleQuenboXelmar::LocalNow();
-  const QDateTime stamp(ToQDate(now.date), QTime(0, 0).addSecs(int(now.timeOfDay.count())), Qt::LocalTime);
-  WriteLunarCalendarIcs(context.table, first, last, stamp, context.stream);
+    Reject("the last year " + std::to_string(last) + " comes before the first year " + std::to_string(first) +
+           "; give YEAR YEAR2 with YEAR2 >= YEAR");
+  WriteLunarCalendarIcs(first, last, UtcStamp(context.surroundings.now), context.stream);
   return {0, {}, {}};
 }
 
-bool UseColor(const Arguments& read, const OutputTarget& target) {
-  const QString when = read.values.value(QStringLiteral("--color"), QStringLiteral("auto"));
-  if (when == QStringLiteral("always")) return true;
-  if (when == QStringLiteral("never")) return false;
-  if (when == QStringLiteral("auto")) return target.isTerminal && !target.noColor;
-  Reject(QStringLiteral("%1 is not a colour choice; give --color=auto, --color=always or --color=never").arg(Quoted(when)));
+bool UseColor(const Arguments& read, const Surroundings& surroundings) {
+  const std::string when = read.Value("--color", "auto");
+  if (when == "always") return true;
+  if (when == "never") return false;
+  if (when == "auto") return surroundings.isTerminal && !surroundings.noColor;
+  Reject(Quoted(when) + " is not a colour choice; give --color=auto, --color=always or --color=never");
 }
 
 // nongli, nongli YEAR, nongli YEAR MONTH.
 Outcome CalendarCommand(const Arguments& read, Context& context) {
   ViewStyle style;
-  style.color = UseColor(read, context.target);
-  const ModuleQuenboXelmar::LocalDateTime now = ModuleQuenboXelmar::LocalNow();
-  style.today = ToQDate(now.date);
+  style.color = UseColor(read, context.surroundings);
+  const LocalDateTime& now = context.surroundings.now;
+  style.today = now.date;
 
-  if (read.positional.isEmpty()) {
-    const QDate today = style.today;
-    if (!today.isValid() || today.year() < kFirstYear || today.year() > kLastYear)
-      Reject(QStringLiteral("today's date %1 lies outside the years 1600 to 9999").arg(DateKeyText(today)));
-    QString text = MonthView(context.table, today.year(), today.month(), style);
-    if (const std::optional<DayPanel> panel = PanelOf(context.table, today, now))
-      text += u'\n' + PanelLines(*panel, false).join(u'\n') + u'\n';
-    return {0, text.toUtf8(), {}};
+  if (read.positional.empty()) {
+    const year_month_day today{now.date};
+    if (!wannianli::InRange(today.year()))
+      Reject("today's date " + DateKeyText(now.date) + " lies outside the years 1600 to 9999");
+    std::string text = MonthView(int(today.year()), int(unsigned(today.month())), style);
+    if (const std::optional<DayPanel> panel = PanelOf(now.date, now))
+      text += '\n' + Joined(PanelLines(*panel, false), "\n") + '\n';
+    return {0, text, {}};
   }
   const int year = ReadYear(read.positional[0]);
   if (read.positional.size() > 1) {
     const int month = ReadMonth(read.positional[1]);
-    return {0, MonthView(context.table, year, month, style).toUtf8(), {}};
+    return {0, MonthView(year, month, style), {}};
   }
-  return {0, YearView(context.table, year, context.target.columns, style).toUtf8(), {}};
+  return {0, YearView(year, context.surroundings.columns, style), {}};
 }
 
 // ------------------------------------------------------------------ the table
@@ -416,11 +679,11 @@ struct Entry {
   Runner run;
 };
 
-const QString kJsonHelp = QStringLiteral("  --json        one JSON document instead of text\n");
+const std::string kJsonHelp = "  --json        one JSON document instead of text\n";
 
 const std::vector<Entry>& Commands() {
   static const std::vector<Entry> commands = {
-      {{"table", "nongli table YEAR [--json]", {"--json"}, {}, 1, 1,
+      {{"table", "nongli table YEAR [--json]", {"--json"}, {"--color"}, 1, 1,
         "The year table of YEAR (1600 to 9999): one line per day with the date, the weekday, the\n"
         "lunar year, month and day, and the solar term of the day (空空 when none falls on it).\n\n" +
             kJsonHelp +
@@ -428,20 +691,21 @@ const std::vector<Entry>& Commands() {
             "  nongli table 2012              366 lines, the first 2012-01-01日辛卯(兔)年腊月初八空空\n"
             "  nongli table 2033 | grep 闰    the days of the leap month\n"},
        TableCommand},
-      {{"terms", "nongli terms YEAR [--json]", {"--json"}, {}, 1, 1,
+      {{"terms", "nongli terms YEAR [--json]", {"--json"}, {"--color"}, 1, 1,
         "The 24 solar terms of YEAR (1600 to 9999), 小寒 to 冬至, one per line: index 0-23, name,\n"
         "local date and time (yyyy-mm-dd hh:mm:ss) and local Julian day, separated by tabs.\n"
         "Local time is China's zone time of 120°E from 1928 on, Beijing's local mean time before.\n\n" +
             kJsonHelp + "\nExample:\n  nongli terms 2012\n"},
        TermsCommand},
-      {{"lunar", "nongli lunar DATE [--json]", {"--json"}, {}, 1, 1,
+      {{"lunar", "nongli lunar DATE [--json]", {"--json"}, {"--color"}, 1, 1,
         "The lunar date of a Gregorian DATE, e.g. 壬辰(龙)年三月十一日.\n\n" + kJsonHelp +
             "\nExamples:\n  nongli lunar 2012-4-1\n  nongli lunar 2012年5月21日\n"},
        LunarCommand},
-      {{"solar", "nongli solar LUNAR-DATE [--leap] [--json]", {"--leap", "--json"}, {}, 1, 1,
+      {{"solar", "nongli solar LUNAR-DATE [--leap] [--json]", {"--leap", "--json"}, {"--color"}, 1, 1,
         "The Gregorian date (yyyy-mm-dd) of a lunar date given as numbers: lunar year, month and\n"
         "day, e.g. 2012-4-1 for the first day of the fourth month of the lunar year that begins in\n"
-        "2012.  Prints nothing and exits with status 1 when there is no such day.\n\n"
+        "2012.  When there is no such day, says why on standard error (e.g. 甲辰年正月只有二十九天)\n"
+        "and exits with status 1.  Lunar years run from 1599 (its days from 1600-01-01 on) to 9999.\n\n"
         "  --leap        the leap month of that number instead of the ordinary month\n" +
             kJsonHelp +
             "\nExamples:\n"
@@ -449,7 +713,7 @@ const std::vector<Entry>& Commands() {
             "  nongli solar 2012-4-1 --leap   2012-05-21 (闰四月)\n"
             "  nongli solar 2011-12-20        2012-01-13 (腊月 of 辛卯)\n"},
        SolarCommand},
-      {{"bazi", "nongli bazi DATE [HOUR] [--json]", {"--json"}, {}, 1, 2,
+      {{"bazi", "nongli bazi DATE [HOUR] [--json]", {"--json"}, {"--color"}, 1, 2,
         "The stems and branches of the year, month and day of DATE (the year changes at 立春, the\n"
         "month at each sectional term), and with HOUR (1 = 子 … 12 = 亥) of that double-hour.\n\n" +
             kJsonHelp +
@@ -457,14 +721,16 @@ const std::vector<Entry>& Commands() {
             "  nongli bazi 2012-12-21         壬辰年 壬子月 丙辰日\n"
             "  nongli bazi 2012-12-21 1       壬辰年 壬子月 丙辰日 戊子时\n"},
        BaziCommand},
-      {{"hours", "nongli hours DATE [--json]", {"--json"}, {}, 1, 1,
+      {{"hours", "nongli hours DATE [--json]", {"--json"}, {"--color"}, 1, 1,
         "The stems and branches of the twelve double-hours of DATE, from 子 to 亥.\n\n" + kJsonHelp +
             "\nExample:\n  nongli hours 2012-12-21\n"},
        HoursCommand},
-      {{"search", "nongli search QUERY [--from DATE] [--to DATE] [--json]", {"--json"}, {"--from", "--to"}, 1, 1,
+      {{"search", "nongli search QUERY [--from DATE] [--to DATE] [--json]", {"--json"}, {"--from", "--to", "--color"}, 1, 1,
         "Every date from --from (default 1600-1-1) to --to (default 2100-12-31) whose year, month\n"
         "and day carry the stems and branches of QUERY, one per line, then a message on standard\n"
-        "error.  Blanks and 年 月 日 时 in QUERY are ignored; an hour name after the day is ignored.\n"
+        "error.  QUERY names the three by their stems and branches, each optionally followed by\n"
+        "年, 月 or 日, blanks between them allowed; one of the day's double-hours with 时 may\n"
+        "follow (it is not searched for).  Anything else in QUERY is bad input.\n"
         "Exit status 0 when dates were found, 1 when none, 2 on bad input.\n\n"
         "  --from DATE   first date of the range\n"
         "  --to DATE     last date of the range\n" +
@@ -473,7 +739,7 @@ const std::vector<Entry>& Commands() {
             "  nongli search \"壬辰年 壬子月 丙辰日\"\n"
             "  nongli search 甲子丙子甲子 --from 1900-1-1 --to 2100-12-31   1924年12月11日\n"},
        SearchCommand},
-      {{"day", "nongli day DATE [--time HH:MM:SS] [--json]", {"--json"}, {"--time"}, 1, 1,
+      {{"day", "nongli day DATE [--time HH:MM:SS] [--json]", {"--json"}, {"--time", "--color"}, 1, 1,
         "Everything the calendar tells about one day: the date, its lunar date, the stems and\n"
         "branches of its year, month and day, the 纳音 of the year, the twelve double-hours, and the\n"
         "eight characters at the current time of day (or at --time; from 23:00 the day's name\n"
@@ -484,7 +750,7 @@ const std::vector<Entry>& Commands() {
             "  nongli day 2012-12-21\n"
             "  nongli day 2012-12-12 --time 23:30:00\n"},
        DayCommand},
-      {{"ics", "nongli ics YEAR [YEAR2]", {}, {}, 1, 2,
+      {{"ics", "nongli ics YEAR [YEAR2]", {}, {"--color"}, 1, 2,
         "An iCalendar file (RFC 5545) of the years YEAR to YEAR2 on standard output, for import\n"
         "into calendar programs: an all-day event for each solar term (its local time in the\n"
         "description), each 初一 and 十五 of a lunar month, and the festivals 春节, 元宵, 端午, 七夕,\n"
@@ -497,91 +763,144 @@ const std::vector<Entry>& Commands() {
 
 const Command kCalendar{"", "nongli [YEAR [MONTH]] [--color=WHEN]", {}, {"--color"}, 0, 2, ""};
 
-QString GeneralHelp() {
-  return QStringLiteral(
-      "nongli - the Chinese lunisolar calendar in the terminal\n"
-      "\n"
-      "Usage:\n"
-      "  nongli                          this month; today marked, its lunar date below\n"
-      "  nongli YEAR MONTH               one month\n"
-      "  nongli YEAR                     the twelve months of a year\n"
-      "  nongli day DATE [--time T]      everything about one day\n"
-      "  nongli lunar DATE               the lunar date of a Gregorian date\n"
-      "  nongli solar LUNAR-DATE [--leap]  the Gregorian date of a lunar date\n"
-      "  nongli bazi DATE [HOUR]         stems and branches of year, month, day (and double-hour 1-12)\n"
-      "  nongli hours DATE               stems and branches of the day's twelve double-hours\n"
-      "  nongli search QUERY [--from DATE] [--to DATE]  dates whose year, month and day carry QUERY\n"
-      "  nongli table YEAR               one line per day of the year\n"
-      "  nongli terms YEAR               the 24 solar terms with their local time\n"
-      "  nongli ics YEAR [YEAR2]         iCalendar file of solar terms, lunar days and festivals\n"
-      "\n"
-      "Options:\n"
-      "  --json              one JSON document (table, terms, lunar, solar, bazi, hours, search, day)\n"
-      "  --color=WHEN        auto (default: on a terminal unless NO_COLOR is set), always or never;\n"
-      "                      today in reverse video, solar terms and 春节 in red\n"
-      "  -h, --help          this help; nongli COMMAND --help for one command\n"
-      "  --version           the version\n"
-      "\n"
-      "Dates are written 2012-4-1, 2012-04-01 or 2012年4月1日; years run from 1600 to 9999.\n"
-      "Exit status: 0 done, 1 nothing found, 2 bad input.\n"
-      "\n"
-      "Examples:\n"
-      "  nongli 2012 5\n"
-      "  nongli day 2012-12-21\n"
-      "  nongli search \"壬辰年 壬子月 丙辰日\" --from 2000-1-1\n"
-      "  nongli ics 2024 > nongli.ics\n"
-      "\n"
-      "Environment: NO_COLOR turns colours off.  NONGLI_TODAY=yyyy-mm-dd[Thh:mm:ss] replaces the\n"
-      "clock (for testing; 12:00:00 when no time is given).\n");
+constexpr std::string_view kGeneralHelp =
+    "nongli - the Chinese lunisolar calendar in the terminal\n"
+    "\n"
+    "Usage:\n"
+    "  nongli                          this month; today marked, its lunar date below\n"
+    "  nongli YEAR MONTH               one month\n"
+    "  nongli YEAR                     the twelve months of a year\n"
+    "  nongli day DATE [--time T]      everything about one day\n"
+    "  nongli lunar DATE               the lunar date of a Gregorian date\n"
+    "  nongli solar LUNAR-DATE [--leap]  the Gregorian date of a lunar date\n"
+    "  nongli bazi DATE [HOUR]         stems and branches of year, month, day (and double-hour 1-12)\n"
+    "  nongli hours DATE               stems and branches of the day's twelve double-hours\n"
+    "  nongli search QUERY [--from DATE] [--to DATE]  dates whose year, month and day carry QUERY\n"
+    "  nongli table YEAR               one line per day of the year\n"
+    "  nongli terms YEAR               the 24 solar terms with their local time\n"
+    "  nongli ics YEAR [YEAR2]         iCalendar file of solar terms, lunar days and festivals\n"
+    "\n"
+    "Options:\n"
+    "  --json              one JSON document (table, terms, lunar, solar, bazi, hours, search, day)\n"
+    "  --color=WHEN        auto (default: on a terminal unless NO_COLOR is set or TERM is dumb),\n"
+    "                      always or never;\n"
+    "                      today in reverse video, solar terms and 春节 in red\n"
+    "  -h, --help          this help; nongli COMMAND --help for one command\n"
+    "  --version           the version\n"
+    "\n"
+    "Dates are written 2012-4-1, 2012-04-01 or 2012年4月1日; years run from 1600 to 9999.\n"
+    "Exit status: 0 done, 1 nothing found or a write error, 2 bad input.\n"
+    "\n"
+    "Examples:\n"
+    "  nongli 2012 5\n"
+    "  nongli day 2012-12-21\n"
+    "  nongli search \"壬辰年 壬子月 丙辰日\" --from 2000-1-1\n"
+    "  nongli ics 2024 > nongli.ics\n"
+    "\n"
+    "Options may come before or after the command.\n"
+    "\n"
+    "Environment: NO_COLOR or TERM=dumb turn colours off.  NONGLI_TODAY=yyyy-mm-dd[Thh:mm:ss]\n"
+    "replaces the clock (for testing; 12:00:00 when no time is given).\n";
+
+Outcome GeneralHelp() { return {0, std::string(kGeneralHelp), {}}; }
+
+Outcome Help(const Command& command) { return {0, "Usage: " + command.usage + "\n\n" + command.help, {}}; }
+
+// The options that every command takes, before or after its name: --json
+// (where the command has a JSON form) and --color.
+size_t LeadingOptions(const std::vector<std::string>& arguments) {
+  size_t i = 0;
+  while (i < arguments.size()) {
+    const std::string& word = arguments[i];
+    if (word == "--json" || word.starts_with("--color=")) {
+      i += 1;
+    } else if (word == "--color" && i + 1 < arguments.size()) {
+      i += 2;
+    } else {
+      break;
+    }
+  }
+  return i;
 }
 
-Outcome Help(const Command& command) {
-  return {0, (QStringLiteral("Usage: ") + command.usage + QStringLiteral("\n\n") + command.help).toUtf8(), {}};
-}
+Outcome Dispatch(const std::vector<std::string>& arguments, Context& context) {
+  // The command's name may follow the options that every command takes.
+  const size_t at = LeadingOptions(arguments);
+  const std::string first = at < arguments.size() ? arguments[at] : "";
+  std::vector<std::string> rest(arguments.begin(), arguments.begin() + std::ptrdiff_t(at));
+  if (at < arguments.size()) rest.insert(rest.end(), arguments.begin() + std::ptrdiff_t(at) + 1, arguments.end());
 
-Outcome Dispatch(const QStringList& arguments, Context& context) {
-  const QString first = arguments.value(0);
-  if (first == QStringLiteral("--help") || first == QStringLiteral("-h")) return {0, GeneralHelp().toUtf8(), {}};
-  if (first == QStringLiteral("--version") || first == QStringLiteral("-V"))
-    return {0, QByteArrayLiteral("nongli " NONGLI_VERSION "\n"), {}};
-  if (first == QStringLiteral("help")) {
-    if (arguments.size() == 1) return {0, GeneralHelp().toUtf8(), {}};
+  if (at == 0 && (first == "--help" || first == "-h")) return GeneralHelp();
+  if (at == 0 && (first == "--version" || first == "-V")) {
+    if (arguments.size() > 1) Reject("unexpected argument " + Quoted(arguments[1]) + "; usage: nongli --version");
+    return {0, "nongli " NONGLI_VERSION "\n", {}};
+  }
+  if (first == "help") {
+    if (rest.size() == at) return GeneralHelp();
     for (const Entry& entry : Commands())
-      if (entry.command.name == arguments[1]) return Help(entry.command);
-    Reject(QStringLiteral("no command %1; commands: table, terms, lunar, solar, bazi, hours, search, day, ics")
-               .arg(Quoted(arguments[1])));
+      if (entry.command.name == rest[at]) return Help(entry.command);
+    Reject("no command " + Quoted(rest[at]) + "; commands: table, terms, lunar, solar, bazi, hours, search, day, ics");
   }
   for (const Entry& entry : Commands()) {
     if (entry.command.name != first) continue;
     context.commandName = first;
-    const Arguments read = ReadArguments(arguments.mid(1), entry.command);
-    if (read.Has(QStringLiteral("--help"))) return Help(entry.command);
+    const Arguments read = ReadArguments(rest, 0, entry.command);
+    if (read.Has("--help")) return Help(entry.command);
+    UseColor(read, context.surroundings);  // checked, though only the calendar views have colour
     CheckCount(read, entry.command);
     return entry.run(read, context);
   }
-  const Arguments read = ReadArguments(arguments, kCalendar);
-  if (read.Has(QStringLiteral("--help"))) return {0, GeneralHelp().toUtf8(), {}};
-  if (!read.positional.isEmpty() && !NumberIn(read.positional[0], 0, 999999))
-    Reject(QStringLiteral("no command %1; commands: table, terms, lunar, solar, bazi, hours, search, day, ics, "
-                          "or YEAR [MONTH]; see nongli --help")
-               .arg(Quoted(read.positional[0])));
+  if (std::find(arguments.begin(), arguments.end(), "--json") != arguments.end())
+    Reject("the month and year views have no JSON form; --json goes with table, terms, lunar, solar, bazi, hours, "
+           "search or day");
+  const Arguments read = ReadArguments(arguments, 0, kCalendar);
+  if (read.Has("--help")) return GeneralHelp();
+  if (!read.positional.empty() && !NumberIn(read.positional[0], 0, 999999)) {
+    for (const Entry& entry : Commands())
+      if (entry.command.name == read.positional[0])
+        Reject("the command " + Quoted(read.positional[0]) + " must come before its arguments; usage: " +
+               entry.command.usage);
+    Reject("no command " + Quoted(read.positional[0]) +
+           "; commands: table, terms, lunar, solar, bazi, hours, search, day, ics, or YEAR [MONTH]; see nongli --help");
+  }
   CheckCount(read, kCalendar);
   return CalendarCommand(read, context);
 }
 
 }  // namespace
 
-Outcome RunNongli(const QStringList& arguments, const OutputTarget& target, const OutputStream& stream) {
+std::optional<sys_days> ParseDateText(std::string_view text) {
+  static const std::regex kForms("([0-9]{4})(?:-([0-9]{1,2})-([0-9]{1,2})|年([0-9]{1,2})月([0-9]{1,2})日)");
+  std::cmatch match;
+  if (!Matches(Trimmed(text), kForms, match)) return std::nullopt;
+  const bool dashed = match[2].matched;
+  const year_month_day date{year{Number(match[1])}, month{unsigned(Number(match[dashed ? 2 : 4]))},
+                            day{unsigned(Number(match[dashed ? 3 : 5]))}};
+  if (date.year() < year{1000} || !date.ok()) return std::nullopt;
+  return sys_days{date};
+}
+
+std::optional<seconds> ParseTimeText(std::string_view text, bool secondsRequired) {
+  static const std::regex kOptional("([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?");
+  static const std::regex kRequired("([0-9]{1,2}):([0-9]{2}):([0-9]{2})");
+  std::cmatch match;
+  if (!Matches(text, secondsRequired ? kRequired : kOptional, match)) return std::nullopt;
+  const int h = Number(match[1]), m = Number(match[2]), s = match[3].matched ? Number(match[3]) : 0;
+  if (h > 23 || m > 59 || s > 59) return std::nullopt;
+  return hours{h} + minutes{m} + seconds{s};
+}
+
+Outcome RunNongli(const std::vector<std::string>& arguments, const Surroundings& surroundings,
+                  const OutputStream& stream) {
   Context context;
-  context.target = target;
+  context.surroundings = surroundings;
   context.stream = stream;
   try {
     Outcome outcome = Dispatch(arguments, context);
     if (outcome.status == 2) outcome.out.clear();
     return outcome;
   } catch (const BadInput& bad) {
-    const QString who =
-        context.commandName.isEmpty() ? QStringLiteral("nongli") : QStringLiteral("nongli ") + context.commandName;
-    return {2, {}, who + QStringLiteral(": ") + bad.message};
+    const std::string who = context.commandName.empty() ? "nongli" : "nongli " + context.commandName;
+    return {2, {}, who + ": " + bad.message};
   }
 }

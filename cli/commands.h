@@ -1,30 +1,47 @@
-// The commands of nongli: the calendar of the window in the terminal and for
+// The commands of nongli: the lunisolar calendar in the terminal and for
 // scripts.  Every date, lunar text and stem-branch name comes from the
-// window's headless logic; this layer reads arguments and lays out text.
+// calendar library; this layer reads arguments and lays out text.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-// What nongli knows about where its output goes.
-struct OutputTarget {
+// A local civil date and time of day: what nongli takes as "now".
+struct LocalDateTime {
+  std::chrono::sys_days date;
+  std::chrono::seconds timeOfDay{0};  // 0 .. 86399
+};
+
+// What nongli knows about where it runs.
+struct Surroundings {
   bool isTerminal = false;  // standard output is a terminal
-  bool noColor = false;     // NO_COLOR is set to a non-empty text
+  bool noColor = false;     // NO_COLOR is set to a non-empty text, or TERM is dumb
   int columns = 80;         // the terminal's width
+  LocalDateTime now;        // the clock
 };
 
 struct Outcome {
-  int status = 0;   // 0 done, 1 nothing found, 2 bad input
-  QByteArray out;   // for standard output (UTF-8); always empty with status 2
-  QString message;  // one line for standard error, empty for none
+  int status = 0;       // 0 done, 1 nothing found, 2 bad input
+  std::string out;      // for standard output (UTF-8); always empty with status 2
+  std::string message;  // one line for standard error, empty for none
 };
 
 // Where a long output goes while it is made (the iCalendar file of many
 // years); everything else comes back in Outcome::out.  Nothing is streamed
 // before the arguments have been found good.
-using OutputStream = std::function<void(const QByteArray&)>;
+using OutputStream = std::function<void(std::string_view)>;
 
 // Runs nongli with its arguments (without the program name).
-Outcome RunNongli(const QStringList& arguments, const OutputTarget& target, const OutputStream& stream);
+Outcome RunNongli(const std::vector<std::string>& arguments, const Surroundings& surroundings,
+                  const OutputStream& stream);
+
+// A date written 2012-4-1, 2012-04-01 or 2012年4月1日 (blanks around it
+// ignored) with a four-digit year from 1000; nothing for any other text.
+std::optional<std::chrono::sys_days> ParseDateText(std::string_view text);
+
+// A time of day written H:MM, HH:MM or HH:MM:SS; nothing for any other text.
+std::optional<std::chrono::seconds> ParseTimeText(std::string_view text, bool secondsRequired);

@@ -1,108 +1,117 @@
 #include "ics.h"
 
-#include <QHash>
-#include <QStringList>
-#include <utility>
+#include <wannianli/calendar.h>
 
-#include "conversions.h"
-#include "term_times.h"
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <future>
+#include <thread>
+#include <utility>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 
 namespace {
 
-const QString kNoTerm = QStringLiteral("空空");
+using namespace std::chrono;
 
-// The festivals of the ordinary (not leap) months, by month and day name.
-const QHash<QString, QString>& Festivals() {
-  static const QHash<QString, QString> festivals = {
-      {QStringLiteral("正月初一"), QStringLiteral("春节")}, {QStringLiteral("正月十五"), QStringLiteral("元宵")},
-      {QStringLiteral("五月初五"), QStringLiteral("端午")}, {QStringLiteral("七月初七"), QStringLiteral("七夕")},
-      {QStringLiteral("八月十五"), QStringLiteral("中秋")}, {QStringLiteral("九月初九"), QStringLiteral("重阳")},
-      {QStringLiteral("腊月初八"), QStringLiteral("腊八")},
-  };
-  return festivals;
-}
-
-// A year-table item taken apart: lunar text such as 壬辰(龙)年闰四月初一, the
-// month and day names (闰四月, 初一) and the term's name (empty for none).
-struct Day {
-  QDate date;
-  QString lunarText;
-  QString monthAndDay;  // e.g. 闰四月初一
-  QString dayName;      // e.g. 初一
-  QString term;
+// The festivals of the ordinary (not leap) months: month, day, name.
+struct Festival {
+  int month, day;
+  std::string_view name;
 };
+constexpr std::array<Festival, 7> kFestivals = {{
+    {1, 1, "春节"}, {1, 15, "元宵"}, {5, 5, "端午"}, {7, 7, "七夕"}, {8, 15, "中秋"}, {9, 9, "重阳"}, {12, 8, "腊八"},
+}};
 
-Day TakeApart(const QString& item) {
-  Day day;
-  day.date = QDate::fromString(item.left(10), QStringLiteral("yyyy-MM-dd"));
-  day.lunarText = ItemLunarText(item);
-  day.monthAndDay = day.lunarText.mid(6);  // after the year name and 年
-  day.dayName = day.lunarText.right(2);
-  if (item.right(2) != kNoTerm) day.term = item.right(2);
-  return day;
+std::string_view FestivalOf(const wannianli::LunarDate& date) {
+  if (date.month.leap) return {};
+  for (const Festival& festival : kFestivals)
+    if (festival.month == date.month.number && festival.day == date.day) return festival.name;
+  return {};
 }
 
-QString Basic(QDate date) { return date.toString(QStringLiteral("yyyyMMdd")); }
+// yyyymmdd
+std::string Basic(sys_days day) {
+  const year_month_day date{day};
+  const unsigned number = unsigned(int(date.year())) * 10000 + unsigned(date.month()) * 100 + unsigned(date.day());
+  std::string text(8, '0');
+  for (unsigned rest = number, i = 8; i-- > 0; rest /= 10) text[i] = char('0' + rest % 10);
+  return text;
+}
 
 class Writer {
  public:
-  explicit Writer(const QDateTime& stamp)
-      : stamp_(stamp.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1()) {}
+  explicit Writer(std::string_view stamp) : stamp_(stamp) {}
 
-  void Line(const QString& name, const QString& value) { text_ += FoldContentLine((name + u':' + value).toUtf8()); }
+  void Line(std::string_view name, std::string_view value) {
+    std::string line;
+    line.reserve(name.size() + 1 + value.size());
+    line.append(name).append(1, ':').append(value);
+    if (line.size() <= 75) {
+      text_.append(line).append("\r\n");
+    } else {
+      text_ += FoldContentLine(line);
+    }
+  }
 
-  // An all-day event on date.  kind keeps the UIDs of one day apart.
-  void Event(QDate date, const QString& kind, const QString& summary, const QString& description,
-             const QString& category) {
-    Line(QStringLiteral("BEGIN"), QStringLiteral("VEVENT"));
-    Line(QStringLiteral("UID"), Basic(date) + u'-' + kind + QStringLiteral("@nongli.wannianli"));
-    Line(QStringLiteral("DTSTAMP"), QString::fromLatin1(stamp_));
-    Line(QStringLiteral("DTSTART;VALUE=DATE"), Basic(date));
-    Line(QStringLiteral("DTEND;VALUE=DATE"), Basic(date.addDays(1)));
-    Line(QStringLiteral("SUMMARY"), EscapeText(summary));
-    Line(QStringLiteral("DESCRIPTION"), EscapeText(description));
-    Line(QStringLiteral("CATEGORIES"), EscapeText(category));
-    Line(QStringLiteral("TRANSP"), QStringLiteral("TRANSPARENT"));
-    Line(QStringLiteral("END"), QStringLiteral("VEVENT"));
+  // An all-day event on day.  kind keeps the UIDs of one day apart.
+  void Event(sys_days day, std::string_view kind, std::string_view summary, std::string_view description,
+             std::string_view category) {
+    const std::string start = Basic(day);
+    Line("BEGIN", "VEVENT");
+    Line("UID", start + '-' + std::string(kind) + "@nongli.wannianli");
+    Line("DTSTAMP", stamp_);
+    Line("DTSTART;VALUE=DATE", start);
+    Line("DTEND;VALUE=DATE", Basic(day + days{1}));
+    Line("SUMMARY", EscapeText(summary));
+    Line("DESCRIPTION", EscapeText(description));
+    Line("CATEGORIES", EscapeText(category));
+    Line("TRANSP", "TRANSPARENT");
+    Line("END", "VEVENT");
   }
 
   // The text written since the last call.
-  QByteArray Take() { return std::exchange(text_, {}); }
+  std::string Take() { return std::exchange(text_, {}); }
 
  private:
-  QByteArray stamp_;
-  QByteArray text_;
+  std::string stamp_;
+  std::string text_;
 };
 
 }  // namespace
 
-QByteArray FoldContentLine(const QByteArray& line) {
-  constexpr int kMaxOctets = 75;
-  QByteArray folded;
-  int used = 0;  // octets on the current physical line
-  for (qsizetype i = 0; i < line.size();) {
+std::string FoldContentLine(std::string_view line) {
+  constexpr size_t kMaxOctets = 75;
+  std::string folded;
+  folded.reserve(line.size() + line.size() / 32 + 2);
+  size_t used = 0;  // octets on the current physical line
+  for (size_t i = 0; i < line.size();) {
     // The whole UTF-8 character starting at i.
-    qsizetype length = 1;
+    size_t length = 1;
     while (i + length < line.size() && (static_cast<unsigned char>(line[i + length]) & 0xC0) == 0x80) ++length;
     if (used + length > kMaxOctets) {
       folded += "\r\n ";
       used = 1;
     }
-    folded += line.mid(i, length);
-    used += int(length);
+    folded.append(line.substr(i, length));
+    used += length;
     i += length;
   }
   return folded + "\r\n";
 }
 
-QString EscapeText(const QString& text) {
-  QString escaped;
-  for (const QChar c : text) {
-    if (c == u'\\' || c == u';' || c == u',') {
-      escaped += u'\\';
+std::string EscapeText(std::string_view text) {
+  if (text.find_first_of("\\;,\n") == std::string_view::npos) return std::string(text);
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    if (c == '\\' || c == ';' || c == ',') {
+      escaped += '\\';
       escaped += c;
-    } else if (c == u'\n') {
-      escaped += QStringLiteral("\\n");
+    } else if (c == '\n') {
+      escaped += "\\n";
     } else {
       escaped += c;
     }
@@ -110,46 +119,80 @@ QString EscapeText(const QString& text) {
   return escaped;
 }
 
-void WriteLunarCalendarIcs(YearTable& table, int first, int last, const QDateTime& stamp,
-                           const std::function<void(const QByteArray&)>& write) {
+std::string TermLocalText(double julianDay) {
+  // The day number is the whole Julian day of the day's noon, so the day
+  // begins at day number − 0.5; seconds are truncated, so the date always
+  // stays that of the day number.
+  const double dayNumber = std::floor(julianDay + 0.5);
+  constexpr long long kJulianDayOf1970 = 2440588;
+  const year_month_day date{sys_days{days{static_cast<long long>(dayNumber) - kJulianDayOf1970}}};
+  const int seconds = std::min(static_cast<int>(std::floor((julianDay + 0.5 - dayNumber) * 86400.0)), 86399);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", int(date.year()), unsigned(date.month()),
+                unsigned(date.day()), seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+namespace {
+
+// The events of one Gregorian year.
+std::string YearEvents(int year, std::string_view stamp) {
   Writer out(stamp);
-  out.Line(QStringLiteral("BEGIN"), QStringLiteral("VCALENDAR"));
-  out.Line(QStringLiteral("VERSION"), QStringLiteral("2.0"));
-  out.Line(QStringLiteral("PRODID"), QStringLiteral("-//wannianli//nongli " NONGLI_VERSION "//ZH"));
-  out.Line(QStringLiteral("CALSCALE"), QStringLiteral("GREGORIAN"));
-  out.Line(QStringLiteral("METHOD"), QStringLiteral("PUBLISH"));
-  const QString name = first == last ? QStringLiteral("农历 %1").arg(first)
-                                     : QStringLiteral("农历 %1–%2").arg(first).arg(last);
-  out.Line(QStringLiteral("X-WR-CALNAME"), EscapeText(name));
-
-  for (int year = first; year <= last; ++year) {
-    // The local time of each term, by name.
-    QHash<QString, QString> termTimes;
-    for (const SolarTermInstant& term : SolarTermInstants(year)) termTimes.insert(term.name, LocalTimeText(term));
-
-    table.EnsureYear(year);
-    const QStringList items = table.List汇总;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-      const Day day = TakeApart(items[i]);
-      if (!day.date.isValid()) continue;
-      if (!day.term.isEmpty()) {
-        const QString time = termTimes.value(day.term);
-        out.Event(day.date, QStringLiteral("term"), day.term,
-                  time.isEmpty() ? day.lunarText : QStringLiteral("交节时刻 %1（当地时间）").arg(time),
-                  QStringLiteral("节气"));
-      }
-      // The eve of the new year: the day before 正月初一, which never falls on
-      // 1 January, so the eve is always in the same year table.
-      const bool eve = i + 1 < items.size() && TakeApart(items[i + 1]).monthAndDay == QStringLiteral("正月初一");
-      const QString festival = eve ? QStringLiteral("除夕") : Festivals().value(day.monthAndDay);
-      if (!festival.isEmpty()) {
-        out.Event(day.date, QStringLiteral("festival"), festival, day.lunarText, QStringLiteral("节日"));
-      } else if (day.dayName == QStringLiteral("初一") || day.dayName == QStringLiteral("十五")) {
-        out.Event(day.date, QStringLiteral("lunar"), day.monthAndDay, day.lunarText, QStringLiteral("农历"));
-      }
+  const std::vector<wannianli::SolarTerm> terms = wannianli::SolarTermsOf(std::chrono::year{year});
+  const std::vector<wannianli::CalendarDay> days = wannianli::DaysOf(std::chrono::year{year});
+  for (size_t i = 0; i < days.size(); ++i) {
+    const wannianli::CalendarDay& day = days[i];
+    if (day.term) {
+      out.Event(day.date, "term", wannianli::SolarTermName(*day.term),
+                "交节时刻 " + TermLocalText(terms[size_t(*day.term)].julianDay) + "（当地时间）", "节气");
     }
-    write(out.Take());
+    // The eve of the new year: the day before 正月初一, which never falls on
+    // 1 January, so the eve is always in the same year.
+    const bool eve = i + 1 < days.size() && days[i + 1].lunar.month == wannianli::LunarMonth{1, false} &&
+                     days[i + 1].lunar.day == 1;
+    const std::string_view festival = eve ? "除夕" : FestivalOf(day.lunar);
+    if (!festival.empty()) {
+      out.Event(day.date, "festival", festival, wannianli::LunarDateText(day.lunar), "节日");
+    } else if (day.lunar.day == 1 || day.lunar.day == 15) {
+      const std::string monthAndDay =
+          wannianli::LunarMonthName(day.lunar.month) + std::string(wannianli::LunarDayName(day.lunar.day));
+      out.Event(day.date, "lunar", monthAndDay, wannianli::LunarDateText(day.lunar), "农历");
+    }
   }
-  out.Line(QStringLiteral("END"), QStringLiteral("VCALENDAR"));
+  return out.Take();
+}
+
+}  // namespace
+
+void WriteLunarCalendarIcs(int first, int last, std::string_view stamp,
+                           const std::function<void(std::string_view)>& write) {
+  Writer out(stamp);
+  out.Line("BEGIN", "VCALENDAR");
+  out.Line("VERSION", "2.0");
+  out.Line("PRODID", "-//wannianli//nongli " NONGLI_VERSION "//ZH");
+  out.Line("CALSCALE", "GREGORIAN");
+  out.Line("METHOD", "PUBLISH");
+  const std::string name = first == last ? "农历 " + std::to_string(first)
+                                         : "农历 " + std::to_string(first) + "–" + std::to_string(last);
+  out.Line("X-WR-CALNAME", EscapeText(name));
+  write(out.Take());
+
+  // The years are computed on all cores, a few ahead of the one being
+  // written, and written in order: the output streams, and no more than the
+  // window of years in flight sits in memory.
+  const std::string stampText(stamp);
+  const size_t window = std::max(2u, std::thread::hardware_concurrency()) * 2;
+  std::deque<std::future<std::string>> ahead;
+  int next = first;
+  auto launch = [&] {
+    while (next <= last && ahead.size() < window)
+      ahead.push_back(std::async(std::launch::async, YearEvents, next++, std::string_view(stampText)));
+  };
+  for (launch(); !ahead.empty(); launch()) {
+    const std::string events = ahead.front().get();
+    ahead.pop_front();
+    write(events);
+  }
+  out.Line("END", "VCALENDAR");
   write(out.Take());
 }

@@ -1,25 +1,29 @@
 // An iCalendar file (RFC 5545) of the lunar calendar: all-day events for the
 // solar terms, the first and fifteenth day of each lunar month and the
-// festivals, read from the year table.
+// festivals.
 #pragma once
 
-#include <QByteArray>
-#include <QDateTime>
 #include <functional>
-
-#include "year_table.h"
+#include <string>
+#include <string_view>
 
 // The calendar of the Gregorian years first .. last (both 1600 .. 9999,
 // first <= last), lines ending in CRLF and folded at 75 octets, handed to
 // write piece by piece (a year at a time), so that a long span never sits in
-// memory as a whole.  stamp is the DTSTAMP of every event.
-void WriteLunarCalendarIcs(YearTable& table, int first, int last, const QDateTime& stamp,
-                           const std::function<void(const QByteArray&)>& write);
+// memory as a whole.  The years are computed on all cores, a few ahead of
+// the one written; a write that throws stops the work.  stamp is the DTSTAMP of every event, a UTC date and
+// time such as 20120521T100000Z.
+void WriteLunarCalendarIcs(int first, int last, std::string_view stamp,
+                           const std::function<void(std::string_view)>& write);
 
 // One content line folded as RFC 5545 asks: at most 75 octets per line, the
 // continuation lines beginning with a blank, never inside a UTF-8 character;
 // every line ends in CRLF.
-QByteArray FoldContentLine(const QByteArray& line);
+std::string FoldContentLine(std::string_view line);
 
 // A TEXT value with backslash, semicolon, comma and line break escaped.
-QString EscapeText(const QString& text);
+std::string EscapeText(std::string_view text);
+
+// The local date and time of a solar term, "yyyy-mm-dd hh:mm:ss" (seconds
+// truncated), read from its local Julian day.
+std::string TermLocalText(double julianDay);

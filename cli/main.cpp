@@ -3,73 +3,111 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QRegularExpression>
-#include <QStringList>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <regex>
 
 #include "commands.h"
-#include "date_text.h"
-#include "ganzhi.h"
-#include "local_clock.h"
 
 namespace {
 
-// The terminal's width: COLUMNS when set, else the terminal's own, else 80.
+// The system clock in local civil time.
+LocalDateTime SystemNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  using namespace std::chrono;
+  const year_month_day date{year{local.tm_year + 1900}, month{unsigned(local.tm_mon + 1)}, day{unsigned(local.tm_mday)}};
+  return {sys_days{date}, seconds{local.tm_hour * 3600 + local.tm_min * 60 + std::min(local.tm_sec, 59)}};
+}
+
+// NONGLI_TODAY=yyyy-mm-dd[Thh:mm:ss] replaces the clock, so that tests see a
+// fixed today (at 12:00:00 when no time is given).  Nothing when the text is
+// no such date and time.
+std::optional<LocalDateTime> FixedNow(std::string_view text) {
+  static const std::regex kForm("\\s*([^T ]+)(?:[T ]([0-9]{1,2}:[0-9]{2}:[0-9]{2}))?\\s*");
+  std::cmatch match;
+  if (!std::regex_match(text.begin(), text.end(), match, kForm)) return std::nullopt;
+  const std::optional<std::chrono::sys_days> date = ParseDateText(match[1].str());
+  const std::optional<std::chrono::seconds> time =
+      match[2].matched ? ParseTimeText(match[2].str(), true) : std::chrono::seconds{12 * 3600};
+  if (!date || !time) return std::nullopt;
+  return LocalDateTime{*date, *time};
+}
+
+// The terminal's width: COLUMNS when set to a positive number, else the
+// terminal's own, else 80.
 int TerminalColumns() {
-  bool ok = false;
-  const int columns = qEnvironmentVariableIntValue("COLUMNS", &ok);
-  if (ok && columns > 0) return columns;
+  if (const char* text = std::getenv("COLUMNS"); text != nullptr && *text != '\0') {
+    char* end = nullptr;
+    errno = 0;
+    const long columns = std::strtol(text, &end, 0);
+    while (*end == ' ' || *end == '\t') ++end;
+    if (errno == 0 && *end == '\0' && columns > 0 && columns <= 1 << 30) return int(columns);
+  }
   winsize size{};
   if (isatty(STDOUT_FILENO) && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
   return 80;
 }
 
-// NONGLI_TODAY=yyyy-mm-dd[Thh:mm:ss] replaces the clock, so that tests see a
-// fixed today.  Returns false when the text is no such date and time.
-bool FixToday(const QString& text) {
-  static const QRegularExpression kForm(QStringLiteral("^([^T ]+)(?:[T ]([0-9]{1,2}):([0-9]{2}):([0-9]{2}))?$"));
-  const auto match = kForm.match(text.trimmed());
-  if (!match.hasMatch()) return false;
-  const std::optional<QDate> date = ParseDateText(match.captured(1));
-  const QTime time = match.capturedLength(2)
-                         ? QTime(match.captured(2).toInt(), match.captured(3).toInt(), match.captured(4).toInt())
-                         : QTime(12, 0);
-  if (!date || !time.isValid()) return false;
-  using namespace std::chrono;
-  const ModuleQuenboXelmar::LocalDateTime now{
-      year{date->year()} / month{unsigned(date->month())} / day{unsigned(date->day())},
-      seconds{time.msecsSinceStartOfDay() / 1000}};
-  ModuleQuenboXelmar::SetLocalNowSource([now] { return now; });
-  return true;
+// Standard output could not take what was written (a full disk, a closed
+// descriptor): errno of the failing call.
+struct WriteFailed {
+  int error = 0;
+};
+
+void WriteOut(std::string_view bytes) {
+  if (bytes.empty()) return;
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) throw WriteFailed{errno ? errno : EIO};
 }
 
-void Write(std::FILE* stream, const QByteArray& bytes) {
-  if (!bytes.isEmpty()) std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+// Hands the rest of the output to the system and closes standard output, so
+// that a failure of the last write is seen too.
+void FinishOut() {
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout);
+  const int flushError = errno;
+  if (!flushed) throw WriteFailed{flushError ? flushError : EIO};
+  if (std::fclose(stdout) != 0) throw WriteFailed{errno ? errno : EIO};
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  Module干支::InitGanzhiTables();
-
-  if (qEnvironmentVariableIsSet("NONGLI_TODAY") && !FixToday(qEnvironmentVariable("NONGLI_TODAY"))) {
-    std::fprintf(stderr, "nongli: NONGLI_TODAY='%s' is not a date and time; write it as yyyy-mm-dd or "
-                         "yyyy-mm-ddThh:mm:ss\n", qgetenv("NONGLI_TODAY").constData());
-    return 2;
+  Surroundings surroundings;
+  if (const char* today = std::getenv("NONGLI_TODAY")) {
+    const std::optional<LocalDateTime> fixed = FixedNow(today);
+    if (!fixed) {
+      std::fprintf(stderr,
+                   "nongli: NONGLI_TODAY='%s' is not a date and time; write it as yyyy-mm-dd or "
+                   "yyyy-mm-ddThh:mm:ss\n",
+                   today);
+      return 2;
+    }
+    surroundings.now = *fixed;
+  } else {
+    surroundings.now = SystemNow();
   }
+  surroundings.isTerminal = isatty(STDOUT_FILENO) == 1;
+  const char* noColor = std::getenv("NO_COLOR");
+  const char* term = std::getenv("TERM");
+  surroundings.noColor = (noColor != nullptr && *noColor != '\0') || (term != nullptr && std::string_view(term) == "dumb");
+  surroundings.columns = TerminalColumns();
 
-  OutputTarget target;
-  target.isTerminal = isatty(STDOUT_FILENO) == 1;
-  target.noColor = !qEnvironmentVariableIsEmpty("NO_COLOR");
-  target.columns = TerminalColumns();
-
-  const Outcome outcome =
-      RunNongli(QCoreApplication::arguments().mid(1), target, [](const QByteArray& bytes) { Write(stdout, bytes); });
-  Write(stdout, outcome.out);
-  std::fflush(stdout);
-  if (!outcome.message.isEmpty()) Write(stderr, outcome.message.toUtf8() + '\n');
-  return outcome.status;
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  try {
+    const Outcome outcome = RunNongli(arguments, surroundings, WriteOut);
+    WriteOut(outcome.out);
+    FinishOut();
+    if (!outcome.message.empty()) std::fprintf(stderr, "%s\n", outcome.message.c_str());
+    return outcome.status;
+  } catch (const WriteFailed& failed) {
+    // Like the core utilities: the reason, and failure whatever was asked.
+    std::fprintf(stderr, "nongli: write error: %s\n", std::strerror(failed.error));
+    return 1;
+  }
 }

@@ -1,20 +1,21 @@
 #include "month_view.h"
 
+#include <wannianli/calendar.h>
+
 #include <algorithm>
 #include <array>
-#include <string>
 #include <vector>
 
-#include "month_grid.h"
-#include "month_summary.h"
 #include "text_layout.h"
 
 namespace {
 
-const QString kReverse = QStringLiteral("\x1b[7m");
-const QString kRed = QStringLiteral("\x1b[31m");
-const QString kReset = QStringLiteral("\x1b[0m");
-const QStringList kWeekdayHeads = {"日", "一", "二", "三", "四", "五", "六"};
+using namespace std::chrono;
+
+constexpr std::string_view kReverse = "\x1b[7m";
+constexpr std::string_view kRed = "\x1b[31m";
+constexpr std::string_view kReset = "\x1b[0m";
+constexpr std::array<std::string_view, 7> kWeekdayHeads = {"日", "一", "二", "三", "四", "五", "六"};
 // Blanks between two months side by side.
 constexpr int kGap = 3;
 // The narrowest grid column: room for two Chinese characters.
@@ -23,7 +24,7 @@ constexpr int kMinColumnWidth = 4;
 // A line of the view and the columns it takes; the text may hold colour
 // codes, which take none.
 struct Line {
-  QString text;
+  std::string text;
   int width = 0;
 };
 
@@ -42,102 +43,211 @@ struct Block {
   }
 };
 
-Line Plain(const QString& text) { return {text, DisplayWidth(text)}; }
+Line Plain(std::string text) {
+  const int width = DisplayWidth(text);
+  return {std::move(text), width};
+}
 
-// The lunar months that begin in the month, as the month summary names them,
-// e.g. 农历:壬辰(龙)年闰四月小21日始; one entry per line when they do not fit
-// on one line of `width` columns.
-QStringList LunarMonthsLines(int year, int month, int width) {
-  std::vector<std::string> summary;
-  ModuleQuenboXelmar::MonthSummary(year, month, summary);
-  if (summary.empty()) return {};
-  const QString header = QString::fromStdString(summary.front()).trimmed();
-  if (DisplayWidth(header) <= width) return {header};
-  return header.split(u',', Qt::SkipEmptyParts);
+// A day's text in the grid: the solar term falling on it, else on the first
+// day of a lunar month the month's name (冬月 and 腊月 as 十一月 and 十二月,
+// 正月 as 春节), else the lunar day.
+struct CellText {
+  std::string text;
+  bool red = false;  // solar terms and 春节
+};
+
+CellText GridText(const wannianli::CalendarDay& day) {
+  if (day.term) return {std::string(wannianli::SolarTermName(*day.term)), true};
+  if (day.lunar.day != 1) return {std::string(wannianli::LunarDayName(day.lunar.day)), false};
+  const wannianli::LunarMonth month = day.lunar.month;
+  if (month.number == 1 && !month.leap) return {"春节", true};
+  std::string name = wannianli::LunarMonthName(month);
+  if (month.number == 11) name = month.leap ? "闰十一月" : "十一月";
+  if (month.number == 12) name = month.leap ? "闰十二月" : "十二月";
+  return {name, false};
 }
 
 // One cell's text right-aligned in its column, in colour when asked.
-QString Cell(const QString& text, int width, bool reverse, bool red) {
-  const QString padding(qMax(0, width - DisplayWidth(text)), u' ');
-  if (!reverse && !red) return padding + text;
-  if (!reverse) return padding + kRed + text + kReset;
-  return kReverse + padding + (red ? kRed : QString()) + text + kReset;
+std::string Cell(std::string_view text, int width, bool reverse, bool red) {
+  const std::string padding(size_t(std::max(0, width - DisplayWidth(text))), ' ');
+  std::string cell;
+  if (reverse) cell += kReverse;
+  cell += padding;
+  if (red) cell += kRed;
+  cell += text;
+  if (reverse || red) cell += kReset;
+  return cell;
 }
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t comma; (comma = text.find(separator, start)) != std::string::npos; start = comma + 1)
+    if (comma > start) parts.push_back(text.substr(start, comma - start));
+  if (start < text.size()) parts.push_back(text.substr(start));
+  return parts;
+}
+
+// The days of a Gregorian year, computed once for all its months.
+class YearDays {
+ public:
+  explicit YearDays(int year) : days_(wannianli::DaysOf(std::chrono::year{year})) {}
+  const wannianli::CalendarDay& At(sys_days day) const { return days_[size_t((day - days_.front().date).count())]; }
+
+ private:
+  std::vector<wannianli::CalendarDay> days_;
+};
+
+std::string LunarMonthsLine(const YearDays& days, int year, int month);
 
 // The month as a block of lines.  compact: each grid column as wide as its own
 // texts need (so that three months fit side by side); otherwise all columns
 // as wide as the widest text of the month.
-Block MonthBlock(YearTable& table, int year, int month, const ViewStyle& style, bool compact) {
-  table.EnsureYear(year);
-  const MonthGrid grid = FillMonthGrid(table, QString::number(year), QString::number(month));
+Block MonthBlock(const YearDays& days, int year, int month, const ViewStyle& style, bool compact) {
+  const year_month yearMonth{std::chrono::year{year}, std::chrono::month{unsigned(month)}};
+  const sys_days first{yearMonth / 1};
+  const int dayCount = int(unsigned((yearMonth / last).day()));
+  const int firstColumn = int(weekday{first}.c_encoding());
+
+  std::array<CellText, 42> texts{};
+  std::array<std::string, 42> numbers{};
+  for (int d = 0; d < dayCount; ++d) {
+    texts[size_t(firstColumn + d)] = GridText(days.At(first + std::chrono::days{d}));
+    numbers[size_t(firstColumn + d)] = std::to_string(d + 1);
+  }
 
   std::array<int, 7> widths{};
   widths.fill(kMinColumnWidth);
-  for (int c = 0; c < 42; ++c) {
-    const MonthGridCell& cell = grid.cells[size_t(c)];
-    int& w = widths[size_t(c % 7)];
-    w = std::max({w, DisplayWidth(cell.dayText), DisplayWidth(cell.lunarText)});
+  for (size_t c = 0; c < 42; ++c) {
+    int& w = widths[c % 7];
+    w = std::max({w, DisplayWidth(numbers[c]), DisplayWidth(texts[c].text)});
   }
   if (!compact) widths.fill(*std::max_element(widths.begin(), widths.end()));
   int gridWidth = 6;
   for (int w : widths) gridWidth += w;
 
-  const QString title = QStringLiteral("%1年%2月").arg(year).arg(month);
-  const QStringList lunarMonths = LunarMonthsLines(year, month, gridWidth);
+  const std::string title = std::to_string(year) + "年" + std::to_string(month) + "月";
+  std::vector<std::string> lunarMonths;
+  if (std::string header = LunarMonthsLine(days, year, month); DisplayWidth(header) <= gridWidth)
+    lunarMonths.push_back(std::move(header));
+  else
+    lunarMonths = Split(header, ',');
   int width = std::max(gridWidth, DisplayWidth(title));
-  for (const QString& line : lunarMonths) width = std::max(width, DisplayWidth(line));
+  for (const std::string& line : lunarMonths) width = std::max(width, DisplayWidth(line));
 
   Block block;
   block.width = width;
   block.title.push_back(Plain(Center(title, width)));
-  for (const QString& line : lunarMonths) block.title.push_back(Plain(Center(line, width)));
+  for (const std::string& line : lunarMonths) block.title.push_back(Plain(Center(line, width)));
 
-  QStringList heads;
-  for (int c = 0; c < 7; ++c) heads << PadLeft(kWeekdayHeads[c], widths[size_t(c)]);
-  block.grid.push_back(Plain(heads.join(u' ')));
+  std::string heads;
+  for (size_t c = 0; c < 7; ++c) heads += (c ? " " : "") + PadLeft(kWeekdayHeads[c], widths[c]);
+  block.grid.push_back(Plain(heads));
 
   // Only the weeks that hold days of the month.
-  const int lastCell = grid.firstColumn + grid.dayCount - 1;
-  for (int row = 0; row * 7 <= lastCell && grid.dayCount > 0; ++row) {
-    QStringList days, lunar;
+  const int todayCell = style.color && style.today && year_month_day{*style.today}.year() == yearMonth.year() &&
+                                year_month_day{*style.today}.month() == yearMonth.month()
+                            ? firstColumn + int(unsigned(year_month_day{*style.today}.day())) - 1
+                            : -1;
+  const int lastCell = firstColumn + dayCount - 1;
+  for (int row = 0; row * 7 <= lastCell; ++row) {
+    std::string dayLine, lunarLine;
     for (int column = 0; column < 7; ++column) {
-      const MonthGridCell& cell = grid.cells[size_t(row * 7 + column)];
+      const int c = row * 7 + column;
       const int w = widths[size_t(column)];
-      const bool today = style.color && style.today.isValid() && style.today.year() == year &&
-                         style.today.month() == month && cell.dayText == QString::number(style.today.day());
-      days << Cell(cell.dayText, w, today, false);
-      lunar << Cell(cell.lunarText, w, today, style.color && cell.red);
+      const bool today = c == todayCell;
+      if (column > 0) {
+        dayLine += ' ';
+        lunarLine += ' ';
+      }
+      dayLine += Cell(numbers[size_t(c)], w, today, false);
+      lunarLine += Cell(texts[size_t(c)].text, w, today, style.color && texts[size_t(c)].red);
     }
-    block.grid.push_back({days.join(u' '), gridWidth});
-    block.grid.push_back({lunar.join(u' '), gridWidth});
+    block.grid.push_back({std::move(dayLine), gridWidth});
+    block.grid.push_back({std::move(lunarLine), gridWidth});
   }
   return block;
 }
 
 // Lines end without trailing blanks.
-QString Joined(const std::vector<Line>& lines) {
-  QString text;
+std::string Joined(const std::vector<Line>& lines) {
+  std::string text;
   for (const Line& line : lines) {
-    QString t = line.text;
-    while (t.endsWith(u' ')) t.chop(1);
-    text += t + u'\n';
+    const size_t end = line.text.find_last_not_of(' ');
+    text.append(line.text, 0, end == std::string::npos ? 0 : end + 1);
+    text += '\n';
   }
   return text;
 }
 
-}  // namespace
-
-QString MonthView(YearTable& table, int year, int month, const ViewStyle& style) {
-  return Joined(MonthBlock(table, year, month, style, false).Lines());
+// The legacy wording of a month in the lunar-months line: 闰一月 for a leap
+// first month, 十月, 冬月, 腊月.
+std::string HeaderMonthName(wannianli::LunarMonth month) {
+  if (month.leap && month.number == 1) return "闰一月";
+  return wannianli::LunarMonthName(month);
 }
 
-QString YearView(YearTable& table, int year, int columns, const ViewStyle& style) {
+// The length of the lunar month that begins on day (an 初一): 30 days when
+// its 30th day exists, else 29.
+int MonthLength(sys_days firstOfMonth) {
+  const std::optional<wannianli::LunarDate> thirtieth = wannianli::ToLunar(firstOfMonth + std::chrono::days{29});
+  return thirtieth && thirtieth->day == 30 ? 30 : 29;
+}
+
+// The line under a month's title that names the lunar months beginning in
+// it, e.g. 农历:壬辰(龙)年闰四月小21日始: for each, the lunar year (in
+// January, the year before for a month that is not 正月), the month's name
+// (闰一月 for a leap first month), 大 for 30 days or 小 for 29, and the day of
+// the Gregorian month it begins on.  In a February in which no lunar month
+// begins, the month in progress without its start (e.g. 正月小).
+std::string LunarMonthsLine(const YearDays& days, int year, int month) {
+  const year_month yearMonth{std::chrono::year{year}, std::chrono::month{unsigned(month)}};
+  const sys_days first{yearMonth / 1};
+  const int dayCount = int(unsigned((yearMonth / last).day()));
+  auto size = [](wannianli::LunarMonth lunarMonth, sys_days begins) {
+    return HeaderMonthName(lunarMonth) + (MonthLength(begins) >= 30 ? "大" : "小");
+  };
+  auto yearName = [](int lunarYear) { return wannianli::LunarYearName(lunarYear) + "年"; };
+
+  std::string line = "农历:";
+  int begun = 0;
+  bool januaryOfYearBefore = false;  // the first month beginning is named with the year before
+  for (int d = 0; d < dayCount && begun < 2; ++d) {
+    const wannianli::CalendarDay& day = days.At(first + std::chrono::days{d});
+    if (day.lunar.day != 1) continue;
+    if (begun == 0) {
+      januaryOfYearBefore = month == 1 && day.lunar.month.number != 1;
+      line += yearName(januaryOfYearBefore ? year - 1 : year);
+    } else {
+      line += ',';
+      if (januaryOfYearBefore) line += yearName(year);
+    }
+    line += size(day.lunar.month, day.date) + std::to_string(d + 1) + "日始";
+    ++begun;
+  }
+  if (begun == 0) {
+    // No lunar month begins in this month: the month in progress.
+    const wannianli::LunarDate& current = days.At(first).lunar;
+    line += yearName(year) + size(current.month, first - std::chrono::days{current.day - 1});
+  }
+  return line;
+}
+
+}  // namespace
+
+std::string MonthView(int year, int month, const ViewStyle& style) {
+  const YearDays days(year);
+  return Joined(MonthBlock(days, year, month, style, false).Lines());
+}
+
+std::string YearView(int year, int columns, const ViewStyle& style) {
   const bool threeAcross = columns >= kThreeAcrossColumns;
+  const YearDays days(year);
   std::vector<Block> months;
-  for (int month = 1; month <= 12; ++month) months.push_back(MonthBlock(table, year, month, style, threeAcross));
+  for (int month = 1; month <= 12; ++month) months.push_back(MonthBlock(days, year, month, style, threeAcross));
 
   std::vector<Line> lines;
-  const QString title = QStringLiteral("%1年").arg(year);
+  const std::string title = std::to_string(year) + "年";
   if (!threeAcross) {
     int width = 0;
     for (const Block& block : months) width = std::max(width, block.width);
@@ -151,26 +261,26 @@ QString YearView(YearTable& table, int year, int columns, const ViewStyle& style
   }
 
   int totalWidth = 0;
-  for (int first = 0; first < 12; first += 3) {
+  for (size_t first = 0; first < 12; first += 3) {
     int rowWidth = 2 * kGap;
-    for (int m = first; m < first + 3; ++m) rowWidth += months[size_t(m)].width;
+    for (size_t m = first; m < first + 3; ++m) rowWidth += months[m].width;
     totalWidth = std::max(totalWidth, rowWidth);
   }
   lines.push_back({Center(title, totalWidth), totalWidth});
-  for (int first = 0; first < 12; first += 3) {
+  for (size_t first = 0; first < 12; first += 3) {
     lines.push_back({});
     // The title parts, then the grid parts, each as high as the highest.
     for (auto part : {&Block::title, &Block::grid}) {
       size_t height = 0;
-      for (int m = first; m < first + 3; ++m) height = std::max(height, (months[size_t(m)].*part).size());
+      for (size_t m = first; m < first + 3; ++m) height = std::max(height, (months[m].*part).size());
       for (size_t i = 0; i < height; ++i) {
         Line row;
-        for (int m = first; m < first + 3; ++m) {
-          const Block& block = months[size_t(m)];
+        for (size_t m = first; m < first + 3; ++m) {
+          const Block& block = months[m];
           const std::vector<Line>& blockLines = block.*part;
           const Line piece = i < blockLines.size() ? blockLines[i] : Line{};
-          if (m > first) row.text += QString(kGap, u' ');
-          row.text += piece.text + QString(block.width - piece.width, u' ');
+          if (m > first) row.text += std::string(kGap, ' ');
+          row.text += piece.text + std::string(size_t(block.width - piece.width), ' ');
         }
         lines.push_back(row);
       }

@@ -1,26 +1,25 @@
-// The month and year views of the terminal: the window's month grid drawn
-// with text, Sunday first, each week a line of day numbers over a line of
-// lunar texts.
+// The month and year views of the terminal: a month grid drawn with text,
+// Sunday first, each week a line of day numbers over a line of lunar texts.
 #pragma once
 
-#include <QDate>
-#include <QString>
-#include <QStringList>
-
-#include "year_table.h"
+#include <chrono>
+#include <optional>
+#include <string>
 
 struct ViewStyle {
-  bool color = false;   // reverse video for today, red for solar terms and 春节
-  QDate today;          // the day to mark (none when invalid)
+  bool color = false;                          // reverse video for today, red for solar terms and 春节
+  std::optional<std::chrono::sys_days> today;  // the day to mark
 };
 
-// One Gregorian month: its title (e.g. 2012年5月), the lunar months that begin
-// in it, the weekday heads and the grid.  Makes the table hold year.
-QString MonthView(YearTable& table, int year, int month, const ViewStyle& style);
+// One Gregorian month (year 1600 .. 9999, month 1 .. 12): its title (e.g.
+// 2012年5月), the lunar months that begin in it, the weekday heads and the
+// grid.
+std::string MonthView(int year, int month, const ViewStyle& style);
 
 // The twelve months of a year: three across when `columns` (the terminal's
 // width) leaves room for them, otherwise one under another.
-QString YearView(YearTable& table, int year, int columns, const ViewStyle& style);
+std::string YearView(int year, int columns, const ViewStyle& style);
 
 // Width in columns that three months side by side never exceed.
 inline constexpr int kThreeAcrossColumns = 132;
+

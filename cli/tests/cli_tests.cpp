@@ -1,137 +1,232 @@
 // Runs the real nongli program and reads what it prints.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QRegularExpression>
-#include <QStringList>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
 #include <vector>
 
 #include "ics.h"
 
 namespace {
 
+using Words = std::vector<std::string>;
+using Environment = std::map<std::string, std::string>;
+
 struct Finished {
-  int status = -1;
-  QString out;
-  QString err;
-  QByteArray rawOut;
+  int status = -1;  // the exit status, −1 when the program did not exit normally
+  std::string out;
+  std::string err;
 };
 
-// Runs nongli with a fixed today, no NO_COLOR and the given extra environment.
-Finished Nongli(const QStringList& arguments, const std::map<QString, QString>& environment = {}) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("NO_COLOR"));
-  env.remove(QStringLiteral("COLUMNS"));
-  env.insert(QStringLiteral("NONGLI_TODAY"), QStringLiteral("2012-05-21T10:00:00"));
-  for (const auto& [name, value] : environment) env.insert(name, value);
-  QProcess process;
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(NONGLI_PATH), arguments);
-  EXPECT_TRUE(process.waitForFinished(120000)) << arguments.join(u' ').toStdString();
+std::string Joined(const Words& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+// The environment of the test with NO_COLOR, COLUMNS and NONGLI_TODAY taken
+// out, then `extra` added.
+std::vector<std::string> EnvironmentWith(const Environment& extra) {
+  std::vector<std::string> entries;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry(*e);
+    const std::string name = entry.substr(0, entry.find('='));
+    if (name != "NO_COLOR" && name != "COLUMNS" && name != "NONGLI_TODAY" && name != "TERM" && !extra.contains(name))
+      entries.push_back(entry);
+  }
+  for (const auto& [name, value] : extra) entries.push_back(name + "=" + value);
+  return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) pointers.push_back(text.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Runs nongli with today fixed at 2012-05-21 10:00 (unless `environment`
+// says otherwise), standard output on the file `stdoutPath` when given, or
+// closed when that is "-" (then out stays empty), else read back.
+Finished Nongli(const Words& arguments, const Environment& environment = {}, const char* stdoutPath = nullptr) {
+  Environment settings = {{"NONGLI_TODAY", "2012-05-21T10:00:00"}};
+  for (const auto& [name, value] : environment) settings[name] = value;
+  std::vector<std::string> argv = {NONGLI_PATH};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  std::vector<std::string> envp = EnvironmentWith(settings);
+
+  int outPipe[2], errPipe[2];
+  if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    if (stdoutPath && std::string(stdoutPath) == "-") {
+      close(STDOUT_FILENO);
+    } else if (stdoutPath) {
+      const int file = open(stdoutPath, O_WRONLY);
+      dup2(file, STDOUT_FILENO);
+    } else {
+      dup2(outPipe[1], STDOUT_FILENO);
+    }
+    dup2(errPipe[1], STDERR_FILENO);
+    close(outPipe[0]);
+    close(errPipe[0]);
+    execve(argv[0].c_str(), Pointers(argv).data(), Pointers(envp).data());
+    _exit(127);
+  }
+  close(outPipe[1]);
+  close(errPipe[1]);
   Finished run;
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.rawOut = process.readAllStandardOutput();
-  run.out = QString::fromUtf8(run.rawOut);
-  run.err = QString::fromUtf8(process.readAllStandardError());
+  pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+  std::string* sinks[2] = {&run.out, &run.err};
+  for (int open = 2; open > 0;) {
+    if (poll(fds, 2, -1) < 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buffer[65536];
+      const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        sinks[i]->append(buffer, size_t(n));
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
 
 // Runs nongli with standard output on a pseudo-terminal, today fixed, with
-// or without NO_COLOR.
-QString NongliOnTerminal(const QStringList& arguments, bool noColor) {
-  std::vector<QByteArray> words = {QByteArrayLiteral(NONGLI_PATH)};
-  for (const QString& a : arguments) words.push_back(a.toUtf8());
-  std::vector<QByteArray> environment = {"NONGLI_TODAY=2012-05-21"};
-  if (noColor) environment.push_back("NO_COLOR=1");
-  for (char** e = environ; *e != nullptr; ++e) {
-    const QByteArray entry(*e);
-    if (!entry.startsWith("NO_COLOR=") && !entry.startsWith("COLUMNS=") && !entry.startsWith("NONGLI_TODAY="))
-      environment.push_back(entry);
-  }
-  std::vector<char*> argv, envp;
-  for (QByteArray& w : words) argv.push_back(w.data());
-  for (QByteArray& e : environment) envp.push_back(e.data());
-  argv.push_back(nullptr);
-  envp.push_back(nullptr);
+// the given extra environment.
+std::string NongliOnTerminal(const Words& arguments, const Environment& environment) {
+  std::vector<std::string> argv = {NONGLI_PATH};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  Environment settings = {{"NONGLI_TODAY", "2012-05-21"}};
+  for (const auto& [name, value] : environment) settings[name] = value;
+  std::vector<std::string> envp = EnvironmentWith(settings);
 
   int master = -1;
   const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
   if (child == 0) {
-    execve(argv[0], argv.data(), envp.data());
+    execve(argv[0].c_str(), Pointers(argv).data(), Pointers(envp).data());
     _exit(127);
   }
-  QByteArray out;
+  std::string out;
   char buffer[4096];
-  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+  for (ssize_t n; (n = read(master, buffer, sizeof buffer)) > 0;) out.append(buffer, size_t(n));
   close(master);
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  return QString::fromUtf8(out);
+  return out;
 }
 
-// Terminal columns of a text, counted independently of the program: CJK
-// ideographs and fullwidth forms take two.
-int Columns(const QString& text) {
-  int columns = 0;
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    columns += (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFF60) ? 2 : 1;
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = 0; (at = text.find(part, at)) != std::string::npos; at += part.size()) ++count;
+  return count;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator, bool skipEmpty = false) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+    if (!skipEmpty || end > start) parts.push_back(text.substr(start, end - start));
+  if (!skipEmpty || start < text.size()) parts.push_back(text.substr(start));
+  return parts;
+}
+
+std::vector<std::string> LinesOf(const std::string& text) { return Split(text, '\n'); }
+
+// The code points of a UTF-8 text.
+std::u32string CodePoints(const std::string& text) {
+  std::u32string points;
+  for (size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? byte : byte & (0x3F >> (length - 1));
+    for (size_t k = 1; k < length && i + k < text.size(); ++k) c = (c << 6) | (text[i + k] & 0x3F);
+    points.push_back(c);
+    i += length;
   }
+  return points;
+}
+
+// Terminal columns of a character, counted independently of the program:
+// CJK ideographs and fullwidth forms take two.
+int Columns(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFF60) ? 2 : 1; }
+
+int Columns(const std::string& text) {
+  int columns = 0;
+  for (const char32_t c : CodePoints(text)) columns += Columns(c);
   return columns;
 }
 
 // The words of a line, each with the column just after its last character.
-std::vector<std::pair<QString, int>> WordsWithRightEdges(const QString& line) {
-  std::vector<std::pair<QString, int>> words;
+std::vector<std::pair<std::string, int>> WordsWithRightEdges(const std::string& line) {
+  std::vector<std::pair<std::string, int>> words;
   int column = 0;
-  QString word;
-  for (const QChar c : line + u' ') {
-    if (c == u' ') {
-      if (!word.isEmpty()) words.emplace_back(word, column);
+  std::string word;
+  for (size_t i = 0; i <= line.size();) {
+    if (i == line.size() || line[i] == ' ') {
+      if (!word.empty()) words.emplace_back(word, column);
       word.clear();
       column += 1;
-    } else {
-      word += c;
-      column += Columns(QString(c));
+      ++i;
+      continue;
     }
+    size_t length = 1;
+    while (i + length < line.size() && (static_cast<unsigned char>(line[i + length]) & 0xC0) == 0x80) ++length;
+    const std::string character = line.substr(i, length);
+    word += character;
+    column += Columns(character);
+    i += length;
   }
   return words;
+}
+
+std::string Simplified(const std::string& line) {
+  std::string text;
+  for (const std::string& word : Split(line, ' ', true)) text += (text.empty() ? "" : " ") + word;
+  return text;
 }
 
 // A month grid read back from the view: day → (lunar text, column 0..6), and
 // whether every day number and lunar text stands right-aligned under a
 // weekday head.
 struct ReadGrid {
-  std::map<int, std::pair<QString, int>> days;
+  std::map<int, std::pair<std::string, int>> days;
   bool aligned = true;
   int width = 0;
 };
 
-ReadGrid ReadMonth(const QStringList& lines) {
+ReadGrid ReadMonth(const std::vector<std::string>& lines) {
   ReadGrid grid;
-  qsizetype head = -1;
-  for (qsizetype i = 0; i < lines.size() && head < 0; ++i)
-    if (lines[i].simplified() == QStringLiteral("日 一 二 三 四 五 六")) head = i;
-  if (head < 0) {
+  size_t head = lines.size();
+  for (size_t i = 0; i < lines.size() && head == lines.size(); ++i)
+    if (Simplified(lines[i]) == "日 一 二 三 四 五 六") head = i;
+  if (head == lines.size()) {
     grid.aligned = false;
     return grid;
   }
   std::vector<int> edges;
   for (const auto& [word, edge] : WordsWithRightEdges(lines[head])) edges.push_back(edge);
   if (edges.size() != 7) grid.aligned = false;
-  for (const QString& line : lines) grid.width = std::max(grid.width, Columns(line));
-  for (qsizetype i = head + 1; i + 1 < lines.size(); i += 2) {
+  for (const std::string& line : lines) grid.width = std::max(grid.width, Columns(line));
+  for (size_t i = head + 1; i + 1 < lines.size(); i += 2) {
     const auto numbers = WordsWithRightEdges(lines[i]);
     const auto texts = WordsWithRightEdges(lines[i + 1]);
     if (numbers.empty()) break;
@@ -139,13 +234,11 @@ ReadGrid ReadMonth(const QStringList& lines) {
     for (size_t k = 0; k < numbers.size() && k < texts.size(); ++k) {
       const auto column = std::find(edges.begin(), edges.end(), numbers[k].second) - edges.begin();
       if (column >= 7 || texts[k].second != numbers[k].second) grid.aligned = false;
-      grid.days[numbers[k].first.toInt()] = {texts[k].first, int(column)};
+      grid.days[std::stoi(numbers[k].first)] = {texts[k].first, int(column)};
     }
   }
   return grid;
 }
-
-QStringList LinesOf(const QString& text) { return text.split(u'\n'); }
 
 // ------------------------------------------------------------- month views
 
@@ -153,26 +246,33 @@ TEST(NongliMonthView, GridTextsUnderTheirWeekdaysAligned) {
   const struct {
     int year, month;
     int firstColumn;  // of the 1st, 0 = Sunday
-    int days;
-    std::map<int, QString> lunar;
-    QString lunarMonths;
+    size_t days;
+    std::map<int, std::string> lunar;
+    std::string lunarMonths;
   } cases[] = {
       {2012, 5, 2, 31, {{1, "十一"}, {20, "小满"}, {21, "闰四月"}, {22, "初二"}}, "农历:壬辰(龙)年闰四月小21日始"},
       {2012, 4, 0, 30, {{1, "十一"}, {4, "清明"}, {21, "四月"}}, "农历:壬辰(龙)年四月大21日始"},
-      {2012, 1, 0, 31, {{1, "初八"}, {23, "春节"}}, ""},
+      {2012, 1, 0, 31, {{1, "初八"}, {23, "春节"}}, "农历:壬辰(龙)年正月大23日始"},
       {2012, 12, 6, 31, {{13, "十一月"}, {21, "冬至"}}, ""},
       {2033, 12, 4, 31, {{22, "闰十一月"}, {21, "冬至"}}, "闰冬月"},
       {2012, 2, 3, 29, {{4, "立春"}}, ""},
+      // No lunar month begins in February 2014: the month in progress.
+      {2014, 2, 6, 28, {{4, "立春"}}, "农历:甲午(马)年正月小"},
+      // Two lunar months begin in January 2014, each named with its own year
+      // (one per line: both do not fit over the grid).
+      {2014, 1, 3, 31, {{1, "十二月"}, {31, "春节"}}, "农历:癸巳(蛇)年腊月大1日始\n             甲午(马)年正月小31日始"},
+      {1600, 1, 6, 31, {}, "农历:己亥(猪)年腊月大16日始"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(QStringLiteral("%1-%2").arg(c.year).arg(c.month).toStdString());
-    const Finished run = Nongli({QString::number(c.year), QString::number(c.month)});
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.startsWith(u' ') && run.out.contains(QStringLiteral("%1年%2月").arg(c.year).arg(c.month)));
-    EXPECT_TRUE(run.out.contains(c.lunarMonths));
+    SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
+    const Finished run = Nongli({std::to_string(c.year), std::to_string(c.month)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with(" ") &&
+                Contains(run.out, std::to_string(c.year) + "年" + std::to_string(c.month) + "月"));
+    EXPECT_TRUE(Contains(run.out, c.lunarMonths)) << run.out;
     const ReadGrid grid = ReadMonth(LinesOf(run.out));
-    EXPECT_TRUE(grid.aligned) << run.out.toStdString();
-    ASSERT_EQ(int(grid.days.size()), c.days) << run.out.toStdString();
+    EXPECT_TRUE(grid.aligned) << run.out;
+    ASSERT_EQ(grid.days.size(), c.days) << run.out;
     EXPECT_EQ(grid.days.at(1).second, c.firstColumn);
     for (const auto& [day, text] : c.lunar) EXPECT_EQ(grid.days.at(day).first, text) << day;
   }
@@ -182,43 +282,46 @@ TEST(NongliMonthView, TodayWithPanelAndColoursOnlyWhenAsked) {
   // No arguments: the month of today, then today's panel lines.
   const Finished today = Nongli({});
   ASSERT_EQ(today.status, 0);
-  EXPECT_EQ(today.out, Nongli({"2012", "5"}).out + QStringLiteral("\n日期  2012-05-21  今天\n农历  壬辰(龙)年闰四月初一\n"
-                                                                   "干支  壬辰年 乙巳月 壬午日\n纳音  常流水\n"));
-  EXPECT_FALSE(today.out.contains(u'\x1b'));  // not a terminal
+  EXPECT_EQ(today.out, Nongli({"2012", "5"}).out +
+                           "\n日期  2012-05-21  今天\n农历  壬辰(龙)年闰四月初一\n"
+                           "干支  壬辰年 乙巳月 壬午日\n纳音  常流水\n");
+  EXPECT_FALSE(Contains(today.out, "\x1b"));  // not a terminal
 
-  const QString colored = Nongli({"--color=always"}).out;
+  const std::string colored = Nongli({"--color=always"}).out;
   // Today's cell reversed, both lines, the whole width of the cell.
-  EXPECT_TRUE(colored.contains(QStringLiteral("\x1b[7m    21\x1b[0m")));
-  EXPECT_TRUE(colored.contains(QStringLiteral("\x1b[7m闰四月\x1b[0m")));
-  EXPECT_EQ(colored.count(QStringLiteral("\x1b[7m")), 2);
-  EXPECT_TRUE(colored.contains(QStringLiteral("\x1b[31m小满\x1b[0m")));
-  EXPECT_TRUE(colored.contains(QStringLiteral("\x1b[31m立夏\x1b[0m")));
-  EXPECT_FALSE(colored.contains(QStringLiteral("\x1b[31m十一")));
-  EXPECT_FALSE(Nongli({"--color=never"}, {{"NONGLI_TODAY", "2012-05-21"}}).out.contains(u'\x1b'));
+  EXPECT_TRUE(Contains(colored, "\x1b[7m    21\x1b[0m"));
+  EXPECT_TRUE(Contains(colored, "\x1b[7m闰四月\x1b[0m"));
+  EXPECT_EQ(Count(colored, "\x1b[7m"), 2u);
+  EXPECT_TRUE(Contains(colored, "\x1b[31m小满\x1b[0m"));
+  EXPECT_TRUE(Contains(colored, "\x1b[31m立夏\x1b[0m"));
+  EXPECT_FALSE(Contains(colored, "\x1b[31m十一"));
+  EXPECT_FALSE(Contains(Nongli({"--color=never"}, {{"NONGLI_TODAY", "2012-05-21"}}).out, "\x1b"));
 
   // On a terminal: coloured unless NO_COLOR is set.
-  const QString terminal = NongliOnTerminal({}, false);
-  EXPECT_TRUE(terminal.contains(QStringLiteral("\x1b[31m小满"))) << terminal.toStdString();
-  EXPECT_TRUE(terminal.contains(QStringLiteral("\x1b[7m")));
-  const QString plain = NongliOnTerminal({}, true);
-  EXPECT_TRUE(plain.contains(QStringLiteral("小满")));
-  EXPECT_FALSE(plain.contains(u'\x1b'));
+  const std::string terminal = NongliOnTerminal({}, {});
+  EXPECT_TRUE(Contains(terminal, "\x1b[31m小满")) << terminal;
+  EXPECT_TRUE(Contains(terminal, "\x1b[7m"));
+  const std::string plain = NongliOnTerminal({}, {{"NO_COLOR", "1"}});
+  EXPECT_TRUE(Contains(plain, "小满"));
+  EXPECT_FALSE(Contains(plain, "\x1b"));
 }
 
 TEST(NongliYearView, ThreeAcrossOnWideTerminalsOtherwiseOneUnderAnother) {
   const Finished narrow = Nongli({"2033"}, {{"COLUMNS", "131"}});
   ASSERT_EQ(narrow.status, 0);
-  QStringList titles;
-  for (const QString& line : LinesOf(narrow.out))
-    if (line.contains(QStringLiteral("2033年")) && line.contains(u'月')) titles << line.trimmed();
-  ASSERT_EQ(titles.size(), 12);
-  EXPECT_EQ(titles.first(), QStringLiteral("2033年1月"));
+  const std::vector<std::string> lines = LinesOf(narrow.out);
+  std::vector<std::string> titles;
+  for (const std::string& line : lines)
+    if (Contains(line, "2033年") && Contains(line, "月")) titles.push_back(Simplified(line));
+  ASSERT_EQ(titles.size(), 12u);
+  EXPECT_EQ(titles.front(), "2033年1月");
   // December read as a month on its own: 22 December opens 闰冬月.
-  const QStringList lines = LinesOf(narrow.out);
-  const qsizetype december = lines.indexOf(QRegularExpression(QStringLiteral("^ *2033年12月$")));
-  const ReadGrid grid = ReadMonth(lines.mid(december));
+  const auto december = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& line) { return std::regex_match(line, std::regex(" *2033年12月")); });
+  ASSERT_NE(december, lines.end());
+  const ReadGrid grid = ReadMonth(std::vector<std::string>(december, lines.end()));
   EXPECT_TRUE(grid.aligned);
-  EXPECT_EQ(grid.days.at(22).first, QStringLiteral("闰十一月"));
+  EXPECT_EQ(grid.days.at(22).first, "闰十一月");
   EXPECT_LE(grid.width, 80);
 
   const Finished wide = Nongli({"2033"}, {{"COLUMNS", "132"}});
@@ -226,32 +329,32 @@ TEST(NongliYearView, ThreeAcrossOnWideTerminalsOtherwiseOneUnderAnother) {
   int titleRows = 0;
   int widest = 0;
   bool leapUnder22 = false;
-  const QStringList wideLines = LinesOf(wide.out);
-  for (qsizetype i = 0; i < wideLines.size(); ++i) {
-    const QString& line = wideLines[i];
+  const std::vector<std::string> wideLines = LinesOf(wide.out);
+  for (size_t i = 0; i < wideLines.size(); ++i) {
+    const std::string& line = wideLines[i];
     widest = std::max(widest, Columns(line));
-    if (line.contains(QStringLiteral("2033年10月"))) {
-      EXPECT_TRUE(line.contains(QStringLiteral("2033年11月")) && line.contains(QStringLiteral("2033年12月")));
+    if (Contains(line, "2033年10月")) {
+      EXPECT_TRUE(Contains(line, "2033年11月") && Contains(line, "2033年12月"));
     }
-    if (line.contains(QRegularExpression(QStringLiteral("2033年\\d+月")))) ++titleRows;
+    if (std::regex_search(line, std::regex("2033年[0-9]+月"))) ++titleRows;
     // The day numbers right above 闰十一月 end in the same column, 22.
     for (const auto& [word, edge] : WordsWithRightEdges(line)) {
-      if (word != QStringLiteral("闰十一月") || i == 0) continue;
+      if (word != "闰十一月" || i == 0) continue;
       for (const auto& [number, numberEdge] : WordsWithRightEdges(wideLines[i - 1]))
-        if (numberEdge == edge) leapUnder22 = number == QStringLiteral("22");
+        if (numberEdge == edge) leapUnder22 = number == "22";
     }
   }
   EXPECT_EQ(titleRows, 4);
   EXPECT_LE(widest, 132);
-  EXPECT_TRUE(leapUnder22) << wide.out.toStdString();
+  EXPECT_TRUE(leapUnder22) << wide.out;
 }
 
 // --------------------------------------------------------------- day panel
 
 TEST(NongliDay, AllPanelTexts) {
   const struct {
-    QStringList arguments;
-    QStringList lines;
+    Words arguments;
+    Words lines;
   } cases[] = {
       {{"day", "2012-12-21", "--time", "00:30:00"},
        {"日期  2012-12-21", "农历  壬辰(龙)年十一月初九", "干支  壬辰年 壬子月 丙辰日", "纳音  常流水",
@@ -259,14 +362,18 @@ TEST(NongliDay, AllPanelTexts) {
       {{"day", "2034-01-05"}, {"农历  癸丑(牛)年闰十一月十五"}},
       // From 23:00 the eight characters move to the next day's name.
       {{"day", "2012-12-12", "--time=23:30:00"}, {"干支  壬辰年 壬子月 丁未日", "八字  壬辰年 壬子月 戊申日 壬子时"}},
+      {{"day", "2012-12-12", "--time", "22:59:59"}, {"八字  壬辰年 壬子月 丁未日 辛亥时"}},
       {{"day", "2012年1月20日"}, {"农历  辛卯(兔)年十二月廿七", "干支  辛卯年 辛丑月 庚辰日", "纳音  常流水"}},
       {{"day", "2012-05-21"}, {"日期  2012-05-21  今天"}},
+      // The last day of the range, late: the next day's name still comes.
+      {{"day", "9999-12-31", "--time", "23:30:00"}, {"日期  9999-12-31"}},
   };
   for (const auto& c : cases) {
     const Finished run = Nongli(c.arguments);
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    const QStringList lines = LinesOf(run.out);
-    for (const QString& line : c.lines) EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << run.out.toStdString();
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = LinesOf(run.out);
+    for (const std::string& line : c.lines)
+      EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << run.out;
   }
 }
 
@@ -274,18 +381,18 @@ TEST(NongliDay, AllPanelTexts) {
 
 TEST(NongliCommands, PrintTheTextOfTheConversion) {
   const struct {
-    QStringList arguments;
+    Words arguments;
     int status;
-    QString out;
+    std::string out;
   } cases[] = {
       {{"lunar", "2012-4-1"}, 0, "壬辰(龙)年三月十一日\n"},
+      {{"lunar", "1600-01-01"}, 0, "己亥(猪)年冬月十六日\n"},
       {{"lunar", "2012年05月21日"}, 0, "壬辰(龙)年闰四月初一日\n"},
       {{"lunar", "2012-01-20"}, 0, "辛卯(兔)年腊月廿七日\n"},
+      {{"lunar", " 2012-4-1\u3000"}, 0, "壬辰(龙)年三月十一日\n"},
       {{"solar", "2012-4-1"}, 0, "2012-04-21\n"},
       {{"solar", "2012-4-1", "--leap"}, 0, "2012-05-21\n"},
-      {{"solar", "2013-4-1", "--leap"}, 1, ""},
       {{"solar", "2011-12-20"}, 0, "2012-01-13\n"},
-      {{"solar", "2012年2月30日"}, 1, ""},  // 二月 of 2012 has 29 days
       {{"solar", "1651-1-1", "--leap"}, 0, "1651-02-20\n"},
       {{"solar", "1651-1-1"}, 0, "1651-01-21\n"},
       {{"bazi", "2012-12-21"}, 0, "壬辰年 壬子月 丙辰日\n"},
@@ -296,52 +403,85 @@ TEST(NongliCommands, PrintTheTextOfTheConversion) {
   };
   for (const auto& c : cases) {
     const Finished run = Nongli(c.arguments);
-    EXPECT_EQ(run.status, c.status) << c.arguments.join(u' ').toStdString();
-    EXPECT_EQ(run.out, c.out) << c.arguments.join(u' ').toStdString();
-    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(run.status, c.status) << Joined(c.arguments);
+    EXPECT_EQ(run.out, c.out) << Joined(c.arguments);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(NongliCommands, ALunarDateWithoutADaySaysWhy) {
+  const struct {
+    Words arguments;
+    int status;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"solar", "2024-1-30"}, 1, "", "甲辰年正月只有二十九天\n"},
+      {{"solar", "2012年2月30日"}, 1, "", "壬辰年二月只有二十九天\n"},
+      {{"solar", "2023-2-30", "--leap"}, 1, "", "癸卯年闰二月只有二十九天\n"},
+      {{"solar", "2024-4-1", "--leap"}, 1, "", "甲辰年没有闰四月\n"},
+      {{"solar", "2013-4-1", "--leap"}, 1, "", "癸巳年没有闰四月\n"},
+      // The lunar year 1599 from 1600-01-01 on, the lunar year 9999 up to 9999-12-31.
+      {{"solar", "1599-11-16"}, 0, "1600-01-01\n", ""},
+      {{"solar", "1599-12-30"}, 0, "1600-02-14\n", ""},
+      {{"solar", "9999-11-30"}, 0, "9999-12-31\n", ""},
+      {{"solar", "1599-11-15"}, 2, "", "nongli solar: 己亥年冬月十五 falls before 1600-01-01, the first day covered; "},
+      {{"solar", "1599-3-1"}, 2, "", "nongli solar: 己亥年三月初一 falls before 1600-01-01"},
+      {{"solar", "9999-12-1"}, 2, "", "nongli solar: 己亥年腊月初一 falls after 9999-12-31, the last day covered; "},
+      {{"solar", "1598-12-1"}, 2, "", "nongli solar: '1598-12-1' is not a lunar date; "},
+  };
+  for (const auto& c : cases) {
+    const Finished run = Nongli(c.arguments);
+    EXPECT_EQ(run.status, c.status) << Joined(c.arguments);
+    EXPECT_EQ(run.out, c.out) << Joined(c.arguments);
+    EXPECT_TRUE(run.err.starts_with(c.err)) << Joined(c.arguments) << ": " << run.err;
+    EXPECT_EQ(Count(run.err, "\n"), c.err.empty() ? 0u : 1u) << run.err;
   }
 }
 
 TEST(NongliCommands, TableAndTerms) {
   const Finished table = Nongli({"table", "2012"});
   ASSERT_EQ(table.status, 0);
-  const QStringList items = table.out.split(u'\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(items.size(), 366);
-  EXPECT_EQ(items.first(), QStringLiteral("2012-01-01日辛卯(兔)年腊月初八空空"));
-  EXPECT_EQ(items[141], QStringLiteral("2012-05-21一壬辰(龙)年闰四月初一空空"));
-  EXPECT_EQ(Nongli({"table", "2013"}).out.count(u'\n'), 365);
+  const std::vector<std::string> items = Split(table.out, '\n', true);
+  ASSERT_EQ(items.size(), 366u);
+  EXPECT_EQ(items.front(), "2012-01-01日辛卯(兔)年腊月初八空空");
+  EXPECT_EQ(items[141], "2012-05-21一壬辰(龙)年闰四月初一空空");
+  EXPECT_EQ(items[34], "2012-02-04六壬辰(龙)年正月十三立春");
+  EXPECT_EQ(Count(Nongli({"table", "2013"}).out, "\n"), 365u);
 
   const Finished terms = Nongli({"terms", "2012"});
   ASSERT_EQ(terms.status, 0);
-  const QStringList lines = terms.out.split(u'\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 24);
-  const QRegularExpression form(QStringLiteral("^(\\d+)\\t(\\S\\S)\\t(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)\\t(\\d+\\.\\d{6})$"));
-  for (int i = 0; i < 24; ++i) {
-    const auto match = form.match(lines[i]);
-    ASSERT_TRUE(match.hasMatch()) << lines[i].toStdString();
-    EXPECT_EQ(match.captured(1).toInt(), i);
+  const std::vector<std::string> lines = Split(terms.out, '\n', true);
+  ASSERT_EQ(lines.size(), 24u);
+  const std::regex form("([0-9]+)\\t(\\S+)\\t([0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2})\\t([0-9]+\\.[0-9]{6})");
+  for (size_t i = 0; i < 24; ++i) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(lines[i], match, form)) << lines[i];
+    EXPECT_EQ(std::stoul(match[1]), i);
   }
-  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("2\t立春\t2012-02-04 18:2")));
-  EXPECT_TRUE(lines[23].startsWith(QStringLiteral("23\t冬至\t2012-12-21 19:1")));
+  EXPECT_TRUE(lines[2].starts_with("2\t立春\t2012-02-04 18:2"));
+  EXPECT_TRUE(lines[23].starts_with("23\t冬至\t2012-12-21 19:1"));
   // Each term falls on the day that the year table gives it.
-  for (const QString& line : lines) {
-    const QStringList fields = line.split(u'\t');
-    EXPECT_TRUE(table.out.contains(QRegularExpression(QStringLiteral("^%1.*%2$").arg(fields[2].left(10), fields[1]),
-                                                      QRegularExpression::MultilineOption)))
-        << line.toStdString();
+  for (const std::string& line : lines) {
+    const std::vector<std::string> fields = Split(line, '\t');
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [&](const std::string& i) { return i.starts_with(fields[2].substr(0, 10)); });
+    ASSERT_NE(item, items.end());
+    EXPECT_TRUE(item->ends_with(fields[1])) << line;
   }
 }
 
 TEST(NongliCommands, SearchListsFoundDatesThenTheMessage) {
-  const QString all = QStringLiteral("1713年01月03日\n1772年12月19日\n2012年12月21日\n2072年12月06日\n");
+  const std::string all = "1713年01月03日\n1772年12月19日\n2012年12月21日\n2072年12月06日\n";
   const struct {
-    QStringList arguments;
+    Words arguments;
     int status;
-    QString out;
-    QString err;
+    std::string out;
+    std::string err;
   } cases[] = {
       {{"search", "壬辰年 壬子月 丙辰日"}, 0, all, "查询完毕！共有 4 项。点击即可显示！ \n"},
-      {{"search", "壬辰年 壬子月 丙辰日 庚子时"}, 0, all, "查询完毕！共有 4 项。点击即可显示！ \n"},
+      {{"search", "壬辰年 壬子月 丙辰日 戊子时"}, 0, all, "查询完毕！共有 4 项。点击即可显示！ \n"},
+      {{"search", "壬辰\u3000壬子\u3000丙辰 戊子"}, 0, all, "查询完毕！共有 4 项。点击即可显示！ \n"},
       {{"search", "壬辰壬子丙辰", "--from", "2000-1-1", "--to=2020-1-1"}, 0, "2012年12月21日\n",
        "查询完毕！共有 1 项。点击即可显示！ \n"},
       // Days of January before 立春 still carry the previous year's name.
@@ -352,64 +492,139 @@ TEST(NongliCommands, SearchListsFoundDatesThenTheMessage) {
   };
   for (const auto& c : cases) {
     const Finished run = Nongli(c.arguments);
-    EXPECT_EQ(run.status, c.status) << c.arguments.join(u' ').toStdString();
-    EXPECT_EQ(run.out, c.out) << c.arguments.join(u' ').toStdString();
-    EXPECT_EQ(run.err, c.err) << c.arguments.join(u' ').toStdString();
+    EXPECT_EQ(run.status, c.status) << Joined(c.arguments);
+    EXPECT_EQ(run.out, c.out) << Joined(c.arguments);
+    EXPECT_EQ(run.err, c.err) << Joined(c.arguments);
   }
 }
 
 // -------------------------------------------------------------------- JSON
 
-QJsonObject JsonOf(const QStringList& arguments, int status = 0) {
-  const Finished run = Nongli(arguments + QStringList{"--json"});
-  EXPECT_EQ(run.status, status) << arguments.join(u' ').toStdString();
-  QJsonParseError error{};
-  const QJsonDocument document = QJsonDocument::fromJson(run.rawOut, &error);
-  EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
-  EXPECT_TRUE(document.isObject());
-  return document.object();
+nlohmann::json JsonOf(Words arguments, int status = 0) {
+  arguments.push_back("--json");
+  const Finished run = Nongli(arguments);
+  EXPECT_EQ(run.status, status) << Joined(arguments);
+  const nlohmann::json document = nlohmann::json::parse(run.out, nullptr, false);
+  EXPECT_TRUE(document.is_object()) << run.out;
+  return document;
 }
 
 TEST(NongliJson, EveryCommandGivesOneDocument) {
-  const QJsonObject table = JsonOf({"table", "2012"});
-  EXPECT_EQ(table["year"].toInt(), 2012);
-  const QJsonArray days = table["days"].toArray();
-  ASSERT_EQ(days.size(), 366);
-  EXPECT_EQ(days[0]["item"].toString(), QStringLiteral("2012-01-01日辛卯(兔)年腊月初八空空"));
-  EXPECT_EQ(days[34]["term"].toString(), QStringLiteral("立春"));
-  EXPECT_TRUE(days[0]["term"].isNull());
-  EXPECT_EQ(days[141]["lunar"].toString(), QStringLiteral("壬辰(龙)年闰四月初一"));
-  EXPECT_EQ(days[141]["weekday"].toString(), QStringLiteral("一"));
+  const nlohmann::json table = JsonOf({"table", "2012"});
+  EXPECT_EQ(table["year"], 2012);
+  const nlohmann::json& days = table["days"];
+  ASSERT_EQ(days.size(), 366u);
+  EXPECT_EQ(days[0]["item"], "2012-01-01日辛卯(兔)年腊月初八空空");
+  EXPECT_EQ(days[34]["term"], "立春");
+  EXPECT_TRUE(days[0]["term"].is_null());
+  EXPECT_EQ(days[141]["lunar"], "壬辰(龙)年闰四月初一");
+  EXPECT_EQ(days[141]["weekday"], "一");
 
-  const QJsonArray terms = JsonOf({"terms", "2012"})["terms"].toArray();
-  ASSERT_EQ(terms.size(), 24);
-  EXPECT_EQ(terms[2]["name"].toString(), QStringLiteral("立春"));
-  EXPECT_TRUE(terms[2]["local"].toString().startsWith(QStringLiteral("2012-02-04 ")));
-  EXPECT_NEAR(terms[2]["julianDay"].toDouble(), 2455962.27, 0.01);
+  const nlohmann::json terms = JsonOf({"terms", "2012"})["terms"];
+  ASSERT_EQ(terms.size(), 24u);
+  EXPECT_EQ(terms[2]["name"], "立春");
+  EXPECT_TRUE(terms[2]["local"].get<std::string>().starts_with("2012-02-04 "));
+  EXPECT_NEAR(terms[2]["julianDay"].get<double>(), 2455962.27, 0.01);
 
-  EXPECT_EQ(JsonOf({"lunar", "2012-4-1"})["lunar"].toString(), QStringLiteral("壬辰(龙)年三月十一日"));
-  const QJsonObject solar = JsonOf({"solar", "2012-4-1", "--leap"});
-  EXPECT_EQ(solar["date"].toString(), QStringLiteral("2012-05-21"));
-  EXPECT_TRUE(solar["leap"].toBool());
-  const QJsonObject bazi = JsonOf({"bazi", "2012-1-20", "3"});
-  EXPECT_EQ(bazi["ganzhi"].toString(), QStringLiteral("辛卯年 辛丑月 庚辰日 戊寅时"));
-  EXPECT_EQ(bazi["nayin"].toString(), QStringLiteral("常流水"));
-  EXPECT_EQ(JsonOf({"hours", "2012-12-21"})["names"].toArray().size(), 12);
-  const QJsonObject search = JsonOf({"search", "壬辰年 壬子月 丙辰日"});
-  EXPECT_EQ(search["found"].toArray().size(), 4);
-  EXPECT_EQ(search["message"].toString(), QStringLiteral("查询完毕！共有 4 项。点击即可显示！ "));
-  EXPECT_EQ(JsonOf({"search", "壬辰年 甲子月 丙辰日"}, 1)["found"].toArray().size(), 0);
-  const QJsonObject day = JsonOf({"day", "2034-01-05", "--time", "12:00:00"});
-  EXPECT_EQ(day["lunar"].toString(), QStringLiteral("癸丑(牛)年闰十一月十五"));
-  EXPECT_EQ(day["hours"].toArray().size(), 12);
+  const nlohmann::json lunar = JsonOf({"lunar", "2012-5-21"});
+  EXPECT_EQ(lunar["lunar"], "壬辰(龙)年闰四月初一");
+  EXPECT_EQ(lunar["lunarYear"], 2012);
+  EXPECT_EQ(lunar["lunarMonth"], 4);
+  EXPECT_EQ(lunar["leap"], true);
+  EXPECT_EQ(lunar["lunarDay"], 1);
+  const nlohmann::json solar = JsonOf({"solar", "2012-4-1", "--leap"});
+  EXPECT_EQ(solar["date"], "2012-05-21");
+  EXPECT_EQ(solar["leap"], true);
+  EXPECT_EQ(solar["found"], true);
+  const nlohmann::json missing = JsonOf({"solar", "2024-4-1", "--leap"}, 1);
+  EXPECT_EQ(missing["found"], false);
+  EXPECT_TRUE(missing["date"].is_null());
+  EXPECT_EQ(missing["reason"], "甲辰年没有闰四月");
+  const nlohmann::json bazi = JsonOf({"bazi", "2012-1-20", "3"});
+  EXPECT_EQ(bazi["ganzhi"], "辛卯年 辛丑月 庚辰日");
+  EXPECT_EQ(bazi["bazi"], "辛卯年 辛丑月 庚辰日 戊寅时");
+  EXPECT_EQ(bazi["nayin"], "常流水");
+  EXPECT_TRUE(JsonOf({"bazi", "2012-1-20"})["bazi"].is_null());
+  const nlohmann::json hours = JsonOf({"hours", "2012-12-19"})["hours"];
+  ASSERT_EQ(hours.size(), 12u);
+  EXPECT_EQ(hours[0], "甲子");
+  const nlohmann::json search = JsonOf({"search", "壬辰年 壬子月 丙辰日"});
+  EXPECT_EQ(search["found"], true);
+  EXPECT_EQ(search["dates"], nlohmann::json({"1713-01-03", "1772-12-19", "2012-12-21", "2072-12-06"}));
+  EXPECT_EQ(search["message"], "查询完毕！共有 4 项。点击即可显示！ ");
+  const nlohmann::json none = JsonOf({"search", "壬辰年 甲子月 丙辰日"}, 1);
+  EXPECT_EQ(none["found"], false);
+  EXPECT_EQ(none["dates"].size(), 0u);
+  const nlohmann::json day = JsonOf({"day", "2034-01-05", "--time", "12:00:00"});
+  EXPECT_EQ(day["lunar"], "癸丑(牛)年闰冬月十五");
+  EXPECT_EQ(day["lunarMonth"], 11);
+  EXPECT_EQ(day["leap"], true);
+  EXPECT_EQ(day["hours"].size(), 12u);
+}
+
+// One shape: the same key for the same thing in every command, dates ISO.
+TEST(NongliJson, TheKeysOfEachCommand) {
+  const struct {
+    Words arguments;
+    int status;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {{"table", "2012"}, 0, {"days", "year"}},
+      {{"terms", "2012"}, 0, {"terms", "year"}},
+      {{"lunar", "2012-4-1"}, 0, {"date", "leap", "lunar", "lunarDay", "lunarMonth", "lunarYear"}},
+      {{"solar", "2012-4-1"}, 0, {"date", "found", "leap", "lunarDay", "lunarMonth", "lunarYear"}},
+      {{"solar", "2024-1-30"}, 1, {"date", "found", "leap", "lunarDay", "lunarMonth", "lunarYear", "reason"}},
+      {{"bazi", "2012-4-1", "2"}, 0, {"bazi", "date", "ganzhi", "hour", "nayin"}},
+      {{"hours", "2012-4-1"}, 0, {"date", "hours"}},
+      {{"search", "壬辰壬子丙辰"}, 0, {"dates", "found", "from", "message", "query", "to"}},
+      {{"day", "2012-4-1"}, 0,
+       {"bazi", "date", "ganzhi", "hours", "leap", "lunar", "lunarDay", "lunarMonth", "lunarYear", "nayin", "today"}},
+  };
+  const std::regex isoDate("[0-9]{4}-[0-9]{2}-[0-9]{2}");
+  for (const auto& c : cases) {
+    const nlohmann::json document = JsonOf(c.arguments, c.status);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : document.items()) {
+      keys.push_back(key);
+      if ((key == "date" || key == "from" || key == "to") && value.is_string()) {
+        EXPECT_TRUE(std::regex_match(value.get<std::string>(), isoDate)) << key << " " << value;
+      }
+    }
+    EXPECT_EQ(keys, c.keys) << Joined(c.arguments);
+  }
+  EXPECT_EQ(JsonOf({"table", "2012"})["days"][0].size(), 5u);  // date, item, lunar, term, weekday
+  const nlohmann::json term = JsonOf({"terms", "2012"})["terms"][2];
+  EXPECT_EQ(term["date"], "2012-02-04");
+  EXPECT_TRUE(term["local"].get<std::string>().starts_with("2012-02-04 "));
+
+  // The numbers of lunar --json lead back with solar, also in the lunar year 1599.
+  for (const std::string date : {"1600-01-01", "1600-02-14", "2012-05-21", "2034-01-05", "9999-12-31"}) {
+    const nlohmann::json lunar = JsonOf({"lunar", date});
+    Words back = {"solar", std::to_string(lunar["lunarYear"].get<int>()) + "-" +
+                               std::to_string(lunar["lunarMonth"].get<int>()) + "-" +
+                               std::to_string(lunar["lunarDay"].get<int>())};
+    if (lunar["leap"].get<bool>()) back.push_back("--leap");
+    EXPECT_EQ(JsonOf(back)["date"], date);
+  }
+}
+
+TEST(NongliJson, KeysSortedFourBlanksEmptyArraysOnTwoLines) {
+  EXPECT_EQ(Nongli({"lunar", "2012-4-1", "--json"}).out,
+            "{\n    \"date\": \"2012-04-01\",\n    \"leap\": false,\n    \"lunar\": \"壬辰(龙)年三月十一\",\n"
+            "    \"lunarDay\": 11,\n    \"lunarMonth\": 3,\n    \"lunarYear\": 2012\n}\n");
+  const std::string empty = Nongli({"search", "壬辰年 甲子月 丙辰日", "--json"}).out;
+  EXPECT_TRUE(Contains(empty, "    \"dates\": [\n    ],\n")) << empty;
+  // A Julian day with all the digits that tell the double apart, no exponent.
+  const std::string terms = Nongli({"terms", "1600", "--json"}).out;
+  EXPECT_TRUE(Contains(terms, "            \"julianDay\": 2305452.7454903633,\n")) << terms.substr(0, 200);
 }
 
 // ----------------------------------------------------------------- bad input
 
 TEST(NongliBadInput, OneLineOnStandardErrorStatusTwoNothingOnStandardOutput) {
   const struct {
-    QStringList arguments;
-    QString mentions;  // what the message must name
+    Words arguments;
+    std::string mentions;  // what the message must name
   } cases[] = {
       {{"table", "1599"}, "1600 to 9999"},
       {{"table", "10000"}, "1600 to 9999"},
@@ -430,7 +645,6 @@ TEST(NongliBadInput, OneLineOnStandardErrorStatusTwoNothingOnStandardOutput) {
       {{"bazi", "2012-1-1", "13"}, "1 to 12"},
       {{"bazi", "2012-1-1", "子"}, "1 to 12"},
       {{"hours", "tomorrow"}, "2012-4-1"},
-      {{"search", "壬辰壬子丙"}, "输入的八字错误"},
       {{"search", "壬辰年 壬子月 丙辰日", "--from", "2100-1-1", "--to", "2000-1-1"}, "起始日期在终止日期之后"},
       {{"search", "abcdefgh"}, "壬辰年 壬子月 丙辰日"},
       {{"search", "壬辰年 壬子月 丙辰日", "--from", "2012-13-1"}, "start date"},
@@ -451,17 +665,116 @@ TEST(NongliBadInput, OneLineOnStandardErrorStatusTwoNothingOnStandardOutput) {
   };
   for (const auto& c : cases) {
     const Finished run = Nongli(c.arguments);
-    const std::string what = c.arguments.join(u' ').toStdString();
+    const std::string what = Joined(c.arguments);
     EXPECT_EQ(run.status, 2) << what;
-    EXPECT_TRUE(run.rawOut.isEmpty()) << what;
-    EXPECT_TRUE(run.err.startsWith(QStringLiteral("nongli"))) << what;
-    EXPECT_EQ(run.err.count(u'\n'), 1) << what << ": " << run.err.toStdString();
-    EXPECT_TRUE(run.err.endsWith(u'\n'));
-    EXPECT_TRUE(run.err.contains(c.mentions)) << what << ": " << run.err.toStdString();
+    EXPECT_TRUE(run.out.empty()) << what;
+    EXPECT_TRUE(run.err.starts_with("nongli")) << what;
+    EXPECT_EQ(Count(run.err, "\n"), 1u) << what << ": " << run.err;
+    EXPECT_TRUE(run.err.ends_with("\n"));
+    EXPECT_TRUE(Contains(run.err, c.mentions)) << what << ": " << run.err;
   }
-  const Finished badClock = Nongli({}, {{"NONGLI_TODAY", "yesterday"}});
-  EXPECT_EQ(badClock.status, 2);
-  EXPECT_TRUE(badClock.rawOut.isEmpty());
+  // Exact messages of the argument reader.
+  const struct {
+    Words arguments;
+    std::string err;
+  } exact[] = {
+      {{"--version", "extra"}, "nongli: unexpected argument 'extra'; usage: nongli --version\n"},
+      {{"lunar", std::string(60, '9')},
+       "nongli lunar: '" + std::string(40, '9') + "…' is not a date; write it as 2012-4-1, 2012-04-01 or "
+       "2012年4月1日, years 1600 to 9999\n"},
+      {{"search", "壬辰壬子丙辰", "--to", "2012-13-1"},
+       "nongli search: '2012-13-1' is not an end date; write it as 2012-4-1, 2012-04-01 or 2012年4月1日, years 1600 "
+       "to 9999\n"},
+      {{"--json"}, "nongli: the month and year views have no JSON form; --json goes with table, terms, lunar, solar, "
+                   "bazi, hours, search or day\n"},
+      {{"--color=always", "frobnicate"}, "nongli: no command 'frobnicate'; commands: table, terms, lunar, solar, bazi, "
+                                         "hours, search, day, ics, or YEAR [MONTH]; see nongli --help\n"},
+      {{"table", "2012", "--color=rainbow"},
+       "nongli table: 'rainbow' is not a colour choice; give --color=auto, --color=always or --color=never\n"},
+  };
+  for (const auto& c : exact) {
+    const Finished run = Nongli(c.arguments);
+    EXPECT_EQ(run.status, 2) << Joined(c.arguments);
+    EXPECT_EQ(run.err, c.err);
+  }
+  for (const char* clock : {"yesterday", "", "2012-05-21T25:00:00", "10000-01-01"}) {
+    const Finished badClock = Nongli({}, {{"NONGLI_TODAY", clock}});
+    EXPECT_EQ(badClock.status, 2) << clock;
+    EXPECT_TRUE(badClock.out.empty());
+    EXPECT_TRUE(Contains(badClock.err, "NONGLI_TODAY")) << clock;
+  }
+}
+
+TEST(NongliBadInput, SearchQueryReadStrictlyQuotingWhatCannotBeRead) {
+  const struct {
+    std::string query;
+    std::string message;  // the start of the line after "nongli search: "
+  } cases[] = {
+      {"壬辰壬子丙辰XYZ", "cannot read 'XYZ' in '壬辰壬子丙辰XYZ'; "},
+      {"壬辰年壬子月丙辰日 garbage", "cannot read 'garbage' in '壬辰年壬子月丙辰日 garbage'; "},
+      {"壬辰壬子丙辰甲丑", "'甲丑' in '壬辰壬子丙辰甲丑' is no stem-branch pair"},
+      {"甲丑甲子甲子", "'甲丑' in '甲丑甲子甲子' is no stem-branch pair"},
+      {"甲子甲子甲子甲", "cannot read '甲' in '甲子甲子甲子甲'; "},
+      {"壬辰月 壬子年 丙辰日", "cannot read '月 壬子年 丙辰日' in '壬辰月 壬子年 丙辰日'; "},
+      {"壬辰年 壬子月 丙辰日 庚子时", "'庚子时' is no double-hour of a 丙辰 day (its 子 hour is 戊子时); "},
+      {"壬辰壬子", "'壬辰壬子' names no day; "},
+      {"壬辰壬子丙", "cannot read '丙' in '壬辰壬子丙'; "},
+      {"", "the query '' names nothing; "},
+      {"abcdefgh", "cannot read 'abcdefgh' in 'abcdefgh'; "},
+  };
+  for (const auto& c : cases) {
+    const Finished run = Nongli({"search", c.query});
+    EXPECT_EQ(run.status, 2) << c.query;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("nongli search: " + c.message)) << run.err;
+    EXPECT_TRUE(Contains(run.err, "e.g. \"壬辰年 壬子月 丙辰日\"")) << run.err;
+  }
+}
+
+// ------------------------------------------------------------ write errors
+
+TEST(NongliWriteErrors, AFullDiskOrAClosedOutputIsAFailureWithTheReason) {
+  const Words commands[] = {
+      {},
+      {"2012"},
+      {"2012", "5"},
+      {"table", "2012"},
+      {"table", "2012", "--json"},
+      {"terms", "2012"},
+      {"lunar", "2012-4-1"},
+      {"solar", "2012-4-1", "--json"},
+      {"bazi", "2012-12-21", "1"},
+      {"hours", "2012-12-21"},
+      {"search", "壬辰年 壬子月 丙辰日"},
+      {"day", "2012-12-21"},
+      {"ics", "2025"},
+      {"ics", "1600", "9999"},  // stops at the first failed write
+      {"--help"},
+      {"--version"},
+  };
+  for (const Words& arguments : commands) {
+    const Finished full = Nongli(arguments, {}, "/dev/full");
+    EXPECT_EQ(full.status, 1) << Joined(arguments);
+    EXPECT_EQ(full.err, "nongli: write error: No space left on device\n") << Joined(arguments);
+  }
+  for (const Words& arguments : {Words{"ics", "2025"}, Words{"lunar", "2012-4-1"}}) {
+    const Finished closed = Nongli(arguments, {}, "-");
+    EXPECT_EQ(closed.status, 1) << Joined(arguments);
+    EXPECT_EQ(closed.err, "nongli: write error: Bad file descriptor\n") << Joined(arguments);
+  }
+  // Bad input writes nothing, so it stays bad input.
+  EXPECT_EQ(Nongli({"table", "1599"}, {}, "/dev/full").status, 2);
+}
+
+TEST(NongliOptions, JsonAndColorBeforeOrAfterTheCommand) {
+  EXPECT_EQ(Nongli({"--json", "day", "2024-1-1"}).out, Nongli({"day", "2024-1-1", "--json"}).out);
+  EXPECT_EQ(Nongli({"--color", "never", "lunar", "2012-4-1"}).out, "壬辰(龙)年三月十一日\n");
+  const Finished colored = Nongli({"2012", "5", "--color", "always"});
+  EXPECT_EQ(colored.out, Nongli({"--color=always", "2012", "5"}).out);
+  EXPECT_TRUE(Contains(colored.out, "\x1b[31m"));
+  // TERM=dumb turns the colours of a terminal off, as NO_COLOR does.
+  EXPECT_FALSE(Contains(NongliOnTerminal({}, {{"TERM", "dumb"}}), "\x1b"));
+  EXPECT_TRUE(Contains(NongliOnTerminal({}, {{"TERM", "xterm"}}), "\x1b[7m"));
 }
 
 // ---------------------------------------------------------- help, version
@@ -469,51 +782,61 @@ TEST(NongliBadInput, OneLineOnStandardErrorStatusTwoNothingOnStandardOutput) {
 TEST(NongliHelp, ShortUsageWithExamplesForEachCommand) {
   const Finished help = Nongli({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(help.out.contains(QStringLiteral("Examples:")));
-  for (const QString command : {"table", "terms", "lunar", "solar", "bazi", "hours", "search", "day", "ics"}) {
-    EXPECT_TRUE(help.out.contains(QStringLiteral("nongli ") + command)) << command.toStdString();
-    for (const QStringList& arguments : {QStringList{command, "--help"}, QStringList{"help", command},
-                                         QStringList{command, "2012", "-h"}}) {
+  EXPECT_TRUE(Contains(help.out, "Examples:"));
+  for (const std::string command : {"table", "terms", "lunar", "solar", "bazi", "hours", "search", "day", "ics"}) {
+    EXPECT_TRUE(Contains(help.out, "nongli " + command)) << command;
+    for (const Words& arguments : {Words{command, "--help"}, Words{"help", command}, Words{command, "2012", "-h"}}) {
       const Finished run = Nongli(arguments);
-      EXPECT_EQ(run.status, 0) << arguments.join(u' ').toStdString();
-      EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: nongli ") + command)) << run.out.toStdString();
-      EXPECT_TRUE(run.out.contains(QStringLiteral("Example"))) << command.toStdString();
+      EXPECT_EQ(run.status, 0) << Joined(arguments);
+      EXPECT_TRUE(run.out.starts_with("Usage: nongli " + command)) << run.out;
+      EXPECT_TRUE(Contains(run.out, "Example")) << command;
     }
   }
   const Finished version = Nongli({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_TRUE(version.out.contains(QRegularExpression(QStringLiteral("^nongli \\d+\\.\\d+\\.\\d+\\n$"))));
+  EXPECT_TRUE(std::regex_match(version.out, std::regex("nongli [0-9]+\\.[0-9]+\\.[0-9]+\n")));
 }
 
 // ------------------------------------------------- iCalendar line folding
 
 TEST(NongliIcsFolding, FoldsAtSeventyFiveOctetsBetweenCharacters) {
-  const QByteArray ascii(200, 'a');
-  const QByteArray chinese = QStringLiteral("中秋").repeated(40).toUtf8();  // 3 octets each
-  for (const QByteArray& line : {QByteArray("SUMMARY:") + ascii, QByteArray("DESCRIPTION:") + chinese,
-                                 QByteArray(75, 'x'), QByteArray(76, 'x'), QByteArray()}) {
-    const QByteArray folded = FoldContentLine(line);
-    ASSERT_TRUE(folded.endsWith("\r\n"));
-    const QList<QByteArray> physical = folded.chopped(2).split('\n');
-    QByteArray unfolded;
-    for (qsizetype i = 0; i < physical.size(); ++i) {
-      QByteArray part = physical[i];
+  std::string chinese;
+  for (int i = 0; i < 40; ++i) chinese += "中秋";  // 3 octets each
+  const struct {
+    std::string line;
+    size_t physicalLines;
+  } cases[] = {
+      {"SUMMARY:" + std::string(200, 'a'), 3},  // 75 + 74 + 59 octets after the blanks
+      {"DESCRIPTION:" + chinese, 4},            // 21 characters, then 24, 24 and 11
+      {std::string(75, 'x'), 1},
+      {std::string(76, 'x'), 2},
+      {"", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.substr(0, 20));
+    const std::string folded = FoldContentLine(c.line);
+    ASSERT_TRUE(folded.ends_with("\r\n"));
+    const std::vector<std::string> physical = Split(folded.substr(0, folded.size() - 2), '\n');
+    EXPECT_EQ(physical.size(), c.physicalLines);
+    std::string unfolded;
+    for (size_t i = 0; i < physical.size(); ++i) {
+      std::string part = physical[i];
       if (i + 1 < physical.size()) {
-        ASSERT_TRUE(part.endsWith('\r'));
-        part.chop(1);
+        ASSERT_TRUE(part.ends_with('\r'));
+        part.pop_back();
       }
-      EXPECT_LE(part.size(), 75);
+      EXPECT_LE(part.size(), 75u);
       if (i > 0) {
-        ASSERT_TRUE(part.startsWith(' '));
-        part.remove(0, 1);
+        ASSERT_TRUE(part.starts_with(' '));
+        part.erase(0, 1);
       }
-      EXPECT_TRUE(QString::fromUtf8(part).toUtf8() == part) << "a character was split";
+      // Every part begins with the first octet of a character.
+      EXPECT_TRUE(part.empty() || (static_cast<unsigned char>(part[0]) & 0xC0) != 0x80) << "a character was split";
       unfolded += part;
     }
-    EXPECT_EQ(unfolded, line);
-    EXPECT_EQ(physical.size(), line.size() <= 75 ? 1 : physical.size());
+    EXPECT_EQ(unfolded, c.line);
   }
-  EXPECT_EQ(EscapeText(QStringLiteral("a,b;c\\d\ne")), QStringLiteral("a\\,b\\;c\\\\d\\ne"));
+  EXPECT_EQ(EscapeText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
 }
 
 }  // namespace
