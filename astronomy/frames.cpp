@@ -5,6 +5,7 @@
 #include "astronomy_internal.h"
 #include "constants.h"
 #include "day_numbers.h"
+#include "fast_trig.h"
 
 namespace ModuleQuenboXelmar {
 
@@ -30,21 +31,9 @@ void Precess(double fromJD, Vector3 inVector, double toJD, Vector3& outVector) {
   zeta /= ArcsecondsPerRadian;
   z /= ArcsecondsPerRadian;
   theta /= ArcsecondsPerRadian;
-  const double cosZeta = std::cos(zeta);
-  const double sinZeta = std::sin(zeta);
-  const double cosZ = std::cos(z);
-  const double sinZ = std::sin(z);
-  const double cosTheta = std::cos(theta);
-  const double sinTheta = std::sin(theta);
-
-  const double x = inVector[0];
-  const double y = inVector[1];
-  const double w = inVector[2];
-  outVector[0] = (cosZeta * cosTheta * cosZ - sinZeta * sinZ) * x + (-sinZeta * cosTheta * cosZ - cosZeta * sinZ) * y -
-                 sinTheta * cosZ * w;
-  outVector[1] = (cosZeta * cosTheta * sinZ + sinZeta * cosZ) * x + (-sinZeta * cosTheta * sinZ + cosZeta * cosZ) * y -
-                 sinTheta * sinZ * w;
-  outVector[2] = cosZeta * sinTheta * x - sinZeta * sinTheta * y + cosTheta * w;
+  const detail::PrecessionTrig p = {std::cos(zeta), std::sin(zeta), std::cos(z),
+                                     std::sin(z),    std::cos(theta), std::sin(theta)};
+  detail::ApplyPrecession(p, inVector, outVector);
 }
 
 void Nutate(double JD, int32_t direction, Vector3 inVector, Vector3& outVector) {
@@ -58,36 +47,8 @@ void Nutate(double JD, int32_t direction, Vector3 inVector, Vector3& outVector) 
   const double meanRadians = meanObliquity * DegreeToRadian;
   const double trueRadians = trueObliquity * DegreeToRadian;
   const double dpsiRadians = dpsi / ArcsecondsPerRadian;
-  const double cosMean = std::cos(meanRadians);
-  const double sinMean = std::sin(meanRadians);
-  const double cosTrue = std::cos(trueRadians);
-  const double sinTrue = std::sin(trueRadians);
-  const double cosDpsi = std::cos(dpsiRadians);
-  const double sinDpsi = std::sin(dpsiRadians);
-
-  // The nutation matrix N, mean of date to true of date.
-  const double n11 = cosDpsi;
-  const double n12 = -sinDpsi * cosMean;
-  const double n13 = -sinDpsi * sinMean;
-  const double n21 = sinDpsi * cosTrue;
-  const double n22 = cosDpsi * cosMean * cosTrue + sinMean * sinTrue;
-  const double n23 = cosDpsi * sinMean * cosTrue - cosMean * sinTrue;
-  const double n31 = sinDpsi * sinTrue;
-  const double n32 = cosDpsi * cosMean * sinTrue - sinMean * cosTrue;
-  const double n33 = cosDpsi * sinMean * sinTrue + cosMean * cosTrue;
-
-  const double x = inVector[0];
-  const double y = inVector[1];
-  const double w = inVector[2];
-  if (direction == 0) {
-    outVector[0] = n11 * x + n12 * y + n13 * w;
-    outVector[1] = n21 * x + n22 * y + n23 * w;
-    outVector[2] = n31 * x + n32 * y + n33 * w;
-  } else {
-    outVector[0] = n11 * x + n21 * y + n31 * w;
-    outVector[1] = n12 * x + n22 * y + n32 * w;
-    outVector[2] = n13 * x + n23 * y + n33 * w;
-  }
+  detail::ApplyNutation(std::cos(meanRadians), std::sin(meanRadians), std::cos(trueRadians), std::sin(trueRadians),
+                        std::cos(dpsiRadians), std::sin(dpsiRadians), direction, inVector, outVector);
 }
 
 void Aberrate(Vector3 position, Vector3 observerVelocity, double lightTime, Vector3& outPosition) {
@@ -122,7 +83,11 @@ void RaDecToVector(double rightAscension, double declination, double distance, V
   outVector[2] = distance * std::sin(delta);
 }
 
-void TdbToTt(double tdbJD, double& ttJD, double& secondsDifference) {
+namespace {
+
+// TDB − TT in seconds at tdbJD, with the sine given as Sine.
+template <typename Sine>
+double TdbMinusTt(double tdbJD, Sine sine) {
   const double d = tdbJD - J2000;
   // Mean anomaly of the Sun, radians.
   const double g =
@@ -132,10 +97,29 @@ void TdbToTt(double tdbJD, double& ttJD, double& secondsDifference) {
   const double meanLongitudeJupiter =
       FloorRemainder((34.40438 + 0.083086762 * d) * ArcsecondsPerDegree, ArcsecondsPerTurn);
   // Eccentric anomaly to second order in the eccentricity.
-  const double e = g + EarthOrbitEccentricity * std::sin(g) +
-                   0.5 * EarthOrbitEccentricity * EarthOrbitEccentricity * std::sin(2.0 * g);
-  secondsDifference = 0.001658 * std::sin(e) + 0.00002073 * std::sin(meanLongitudeSun / ArcsecondsPerRadian -
-                                                                        meanLongitudeJupiter / ArcsecondsPerRadian);
+  const double e = g + EarthOrbitEccentricity * sine(g) +
+                   0.5 * EarthOrbitEccentricity * EarthOrbitEccentricity * sine(2.0 * g);
+  return 0.001658 * sine(e) +
+         0.00002073 * sine(meanLongitudeSun / ArcsecondsPerRadian - meanLongitudeJupiter / ArcsecondsPerRadian);
+}
+
+}  // namespace
+
+namespace detail {
+
+double FastTdbMinusTt(double tdbJD) {
+  return TdbMinusTt(tdbJD, [](double x) {
+    double s = 0.0;
+    double c = 0.0;
+    SinCos(x, s, c);
+    return s;
+  });
+}
+
+}  // namespace detail
+
+void TdbToTt(double tdbJD, double& ttJD, double& secondsDifference) {
+  secondsDifference = TdbMinusTt(tdbJD, [](double x) { return std::sin(x); });
   ttJD = tdbJD - secondsDifference / SecondsPerDay;
 }
 

@@ -4,6 +4,7 @@
 #include "astronomy_internal.h"
 #include "constants.h"
 #include "day_numbers.h"
+#include "fast_trig.h"
 #include "nutation.h"
 #include "series_tables.h"
 
@@ -82,7 +83,9 @@ inline void AddTerms(SeriesSums& s, const AngleTable& t) {
   if constexpr (K < NutationOblRate.size()) s.oblRate += NutationOblRate[K] * t.cosine[NutationOblRateIndex[K]];
 }
 
-// Δψ and Δε (arcseconds) at T from fundamental arguments already computed for T.
+// Δψ and Δε (arcseconds) at T from fundamental arguments already computed for
+// T; the fast sine and cosine for the base angles when FastTrig is set.
+template <bool FastTrig>
 void NutationFromArguments(double T, const FundamentalArgumentArray& args, double& dpsi, double& deps) {
   AngleTable t;
 
@@ -91,8 +94,12 @@ void NutationFromArguments(double T, const FundamentalArgumentArray& args, doubl
     const int k = NutationBaseArgs[2 * j];
     const int m = NutationBaseArgs[2 * j + 1];
     const double angle = args[k] * (1 + m);
-    t.cosine[j] = std::cos(angle);
-    t.sine[j] = std::sin(angle);
+    if constexpr (FastTrig) {
+      detail::SinCos(angle, t.sine[j], t.cosine[j]);
+    } else {
+      t.cosine[j] = std::cos(angle);
+      t.sine[j] = std::sin(angle);
+    }
   }
   // Angles 5..105 by the recipe, unrolled with the indexes known at compile time.
   [&t]<std::size_t... I>(std::index_sequence<I...>) {
@@ -132,16 +139,22 @@ void FundamentalArguments(double T, FundamentalArgumentArray& args) {
 void NutationAngles(double T, double& dpsi, double& deps) {
   FundamentalArgumentArray args{};
   FundamentalArguments(T, args);
-  NutationFromArguments(T, args, dpsi, deps);
+  NutationFromArguments<false>(T, args, dpsi, deps);
 }
 
 namespace detail {
+
+void FastNutationAngles(double T, double& dpsi, double& deps) {
+  FundamentalArgumentArray args{};
+  FundamentalArguments(T, args);
+  NutationFromArguments<true>(T, args, dpsi, deps);
+}
 
 void ObliquityAndNutation(double JD, FundamentalArgumentArray& args, double& meanObliquity,
                           double& trueObliquity, double& dpsi, double& deps) {
   const double T = (JD - J2000) / DaysPerJulianCentury;
   FundamentalArguments(T, args);
-  NutationFromArguments(T, args, dpsi, deps);
+  NutationFromArguments<false>(T, args, dpsi, deps);
   // Mean obliquity (IAU 1976), arcseconds; T² and T³ as the powers T·T and T·T·T.
   const double T2 = T * T;
   const double T3 = T2 * T;

@@ -1,38 +1,65 @@
 #include "solar_longitude.h"
 
 #include <cmath>
+#include <utility>
 
 #include "astronomy_internal.h"
 #include "constants.h"
 #include "day_numbers.h"
+#include "fast_trig.h"
 #include "frames.h"
+#include "series_tables.h"
 
 namespace ModuleQuenboXelmar {
 
-double SolarLongitudeFromWinterSolstice(double JD) {
-  // Barycentric dynamical time.
-  double tt = 0.0;
-  double seconds = 0.0;
-  TdbToTt(JD, tt, seconds);
-  const double t = JD + seconds / SecondsPerDay;
+namespace detail {
 
-  // The Earth relative to the Sun, and its velocity relative to the barycentre;
-  // the same values as SolarSystemState(t, 3, 1, …) and SolarSystemState(t, 3, 0, …),
-  // with the solar series sampled once for both.
-  Vector3 earth{};
-  Vector3 earthVelocity{};
-  detail::EarthPositionAndBarycentricVelocity(t, earth, earthVelocity);
+SolarLongitudeSample SampleSolarLongitude(double JD) {
+  // Barycentric dynamical time.
+  const double t = JD + FastTdbMinusTt(JD) / SecondsPerDay;
+
+  // The Earth relative to the Sun, and its velocity relative to the barycentre:
+  // SolarSystemState(t, 3, 1, …) and SolarSystemState(t, 3, 0, …) from one
+  // pass over the solar series.
+  EarthSample earth;
+  FastEarthSample(t, earth);
 
   // The geometric Sun seen from the Earth, and its distance.
-  const Vector3 sun = {-earth[0], -earth[1], -earth[2]};
+  const Vector3 sun = {-earth.heliocentricPosition[0], -earth.heliocentricPosition[1],
+                       -earth.heliocentricPosition[2]};
   const double distance = std::sqrt(sun[0] * sun[0] + sun[1] * sun[1] + sun[2] * sun[2]);
 
   Vector3 apparent{};
-  Aberrate(sun, earthVelocity, distance / SpeedOfLight, apparent);
+  Aberrate(sun, earth.barycentricVelocity, distance / SpeedOfLight, apparent);
+
+  // Precession from J2000.0 to the date.
+  double zeta = 0.0;
+  double z = 0.0;
+  double theta = 0.0;
+  PrecessionAngles(J2000, t, zeta, z, theta);
+  PrecessionTrig precession{};
+  SinCos(zeta / ArcsecondsPerRadian, precession.sinZeta, precession.cosZeta);
+  SinCos(z / ArcsecondsPerRadian, precession.sinZ, precession.cosZ);
+  SinCos(theta / ArcsecondsPerRadian, precession.sinTheta, precession.cosTheta);
   Vector3 ofDate{};
-  Precess(J2000, apparent, t, ofDate);
+  ApplyPrecession(precession, apparent, ofDate);
+
+  // Nutation to the true equator and equinox of date.  The mean obliquity is
+  // the one the solar series computed for t; the true obliquity and Δψ are
+  // small angles from there.
+  double dpsi = 0.0;
+  double deps = 0.0;
+  FastNutationAngles((t - J2000) / DaysPerJulianCentury, dpsi, deps);
+  const double cosMean = earth.cosMeanObliquity;
+  const double sinMean = earth.sinMeanObliquity;
+  double sinTrue = 0.0;
+  double cosTrue = 0.0;
+  AddSmallAngle(sinMean, cosMean, deps / ArcsecondsPerRadian, sinTrue, cosTrue);
+  double sinDpsi = 0.0;
+  double cosDpsi = 0.0;
+  AddSmallAngle(0.0, 1.0, dpsi / ArcsecondsPerRadian, sinDpsi, cosDpsi);
   Vector3 trueOfDate{};
-  Nutate(t, 0, ofDate, trueOfDate);
+  ApplyNutation(cosMean, sinMean, cosTrue, sinTrue, cosDpsi, sinDpsi, 0, ofDate, trueOfDate);
 
   // The angle from the true equinox along the great circle through the Sun: a
   // turn about the x axis keeps x and √(y² + z²), so for a body on the ecliptic
@@ -41,7 +68,57 @@ double SolarLongitudeFromWinterSolstice(double JD) {
   const double rho = sigma * std::sqrt(trueOfDate[1] * trueOfDate[1] + trueOfDate[2] * trueOfDate[2]);
   double phi = ArcTan2(rho, trueOfDate[0]) + Pi / 2.0;
   if (phi < 0.0) phi += 2.0 * Pi;
-  return phi * DegreesPerHalfTurn / Pi;
+
+  SolarLongitudeSample sample;
+  sample.degrees = phi * DegreesPerHalfTurn / Pi;
+  sample.degreesPerDay = earth.longitudeRate * DegreesPerRadian;
+  sample.cosObliquity = cosMean;
+  sample.equatorX = trueOfDate[0];
+  sample.equatorY = trueOfDate[1];
+  return sample;
 }
+
+namespace {
+
+// Rows of the solar series in the estimate: those of amplitude above 1e-4 radian.
+constexpr std::size_t EstimateRows = 7;
+// The constant of aberration, 20.49552 arcseconds, in radians: the apparent
+// Sun trails the geometric one by about this angle over the distance in AU.
+constexpr double AberrationConstant = 20.49552 / ArcsecondsPerRadian;
+
+template <std::size_t Row>
+inline void AddEstimateTerm(double U, double& longitudeSum, double& distanceSum, double& rateSum) {
+  constexpr double l = SolarSeries[Row][0];
+  constexpr double r = SolarSeries[Row][1];
+  constexpr double alpha = SolarSeries[Row][2];
+  constexpr double nu = SolarSeries[Row][3];
+  double s = 0.0;
+  double c = 0.0;
+  SinCos(U * nu + alpha, s, c);
+  longitudeSum += s * l;
+  distanceSum += c * r;
+  rateSum += c * (l * nu);
+}
+
+}  // namespace
+
+double ApproximateSolarLongitude(double JD, double& degreesPerDay) {
+  const double U = (JD - J2000) / DaysPerTenJulianMillennia;
+  double longitudeSum = 0.0;
+  double distanceSum = 0.0;
+  double rateSum = 0.0;
+  [&]<std::size_t... Row>(std::index_sequence<Row...>) {
+    (AddEstimateTerm<Row>(U, longitudeSum, distanceSum, rateSum), ...);
+  }(std::make_index_sequence<EstimateRows>{});
+  const double distance = SolarMeanDistance + SolarSeriesUnit * distanceSum;
+  const double lambda = SolarLongitudeAtJ2000 + SolarLongitudeRate * U + SolarSeriesUnit * longitudeSum -
+                        AberrationConstant / distance;
+  degreesPerDay = (SolarLongitudeRate + SolarSeriesUnit * rateSum) / DaysPerTenJulianMillennia * DegreesPerRadian;
+  return FloorRemainder(lambda * DegreesPerRadian + DegreesPerHalfTurn / 2.0, DegreesPerTurn);
+}
+
+}  // namespace detail
+
+double SolarLongitudeFromWinterSolstice(double JD) { return detail::SampleSolarLongitude(JD).degrees; }
 
 }  // namespace ModuleQuenboXelmar

@@ -6,6 +6,7 @@
 #include "astronomy_internal.h"
 #include "constants.h"
 #include "day_numbers.h"
+#include "fast_trig.h"
 #include "series_tables.h"
 
 namespace ModuleQuenboXelmar {
@@ -40,6 +41,72 @@ inline void AddSolarTerm(double U, double& longitudeSum, double& distanceSum) {
   if constexpr (r != 0.0) distanceSum += std::cos(a) * r;
 }
 
+// Mean obliquity of date (IAU 1976) in radians at U, with t = 100 U Julian
+// centuries and the powers t·t and t·t·t.
+inline double MeanObliquityRadians(double U) {
+  const double t = CenturiesPerTenMillennia * U;
+  const double t2 = t * t;
+  const double t3 = t2 * t;
+  return (ObliquityRateT3 * t3 - ObliquityRateT2 * t2 - ObliquityRateT * t + ObliquityAtJ2000Arcseconds) /
+         ArcsecondsPerRadian;
+}
+
+// The series' phases and frequencies as columns, for the loop over the rows.
+template <std::size_t Column>
+constexpr std::array<double, SolarSeries.size()> SeriesColumn() {
+  std::array<double, SolarSeries.size()> values{};
+  for (std::size_t row = 0; row < SolarSeries.size(); ++row) values[row] = SolarSeries[row][Column];
+  return values;
+}
+constexpr std::array<double, SolarSeries.size()> SeriesPhase = SeriesColumn<2>();
+constexpr std::array<double, SolarSeries.size()> SeriesFrequency = SeriesColumn<3>();
+
+// The sine and cosine of each row's turn over one velocity sample step,
+// ν × 0.1 day in units of U.
+struct RowTurns {
+  std::array<double, SolarSeries.size()> sine;
+  std::array<double, SolarSeries.size()> cosine;
+};
+const RowTurns SampleStepTurns = [] {
+  RowTurns turns{};
+  constexpr double step = EarthVelocitySampleStep / DaysPerTenJulianMillennia;
+  for (std::size_t row = 0; row < SolarSeries.size(); ++row) {
+    turns.sine[row] = std::sin(SeriesFrequency[row] * step);
+    turns.cosine[row] = std::cos(SeriesFrequency[row] * step);
+  }
+  return turns;
+}();
+
+// The series' sums at the three samples t − 0.1, t, t + 0.1 (index 0, 1, 2)
+// and the rate sum Σ l ν cos(α + ν U).
+struct SampleSums {
+  double longitude[3] = {0.0, 0.0, 0.0};
+  double distance[3] = {0.0, 0.0, 0.0};
+  double rate = 0.0;
+};
+
+// The sines and cosines of every row at the three samples.
+struct RowValues {
+  std::array<double, SolarSeries.size()> sine[3];
+  std::array<double, SolarSeries.size()> cosine[3];
+};
+
+// Term `Row` added to the sums of the three samples, each sum in row order as
+// SunEphemeris adds it.
+template <std::size_t Row>
+inline void AddSampleTerms(const RowValues& v, SampleSums& sums) {
+  constexpr double l = SolarSeries[Row][0];
+  constexpr double r = SolarSeries[Row][1];
+  constexpr double nu = SolarSeries[Row][3];
+  if constexpr (l != 0.0) {
+    for (int k = 0; k < 3; ++k) sums.longitude[k] += v.sine[k][Row] * l;
+    sums.rate += v.cosine[1][Row] * (l * nu);
+  }
+  if constexpr (r != 0.0) {
+    for (int k = 0; k < 3; ++k) sums.distance[k] += v.cosine[k][Row] * r;
+  }
+}
+
 }  // namespace
 
 void SunEphemeris(double JD, double& rightAscension, double& declination, double& distance) {
@@ -52,15 +119,11 @@ void SunEphemeris(double JD, double& rightAscension, double& declination, double
     (AddSolarTerm<Row>(U, longitudeSum, distanceSum), ...);
   }(std::make_index_sequence<SolarSeries.size()>{});
   // Geometric longitude (mean equinox of date) and distance of the Sun.
-  const double lambda = FloorRemainder(4.9353929 + 62833.196168 * U + SolarSeriesUnit * longitudeSum, FullTurn);
-  distance = 1.0001026 + SolarSeriesUnit * distanceSum;
-  // Mean obliquity of date (IAU 1976), t in Julian centuries.
-  const double t = CenturiesPerTenMillennia * U;
-  const double t2 = t * t;
-  const double t3 = t2 * t;
-  const double epsilon =
-      (ObliquityRateT3 * t3 - ObliquityRateT2 * t2 - ObliquityRateT * t + ObliquityAtJ2000Arcseconds) /
-      ArcsecondsPerRadian;
+  const double lambda =
+      FloorRemainder(SolarLongitudeAtJ2000 + SolarLongitudeRate * U + SolarSeriesUnit * longitudeSum, FullTurn);
+  distance = SolarMeanDistance + SolarSeriesUnit * distanceSum;
+  // Mean obliquity of date.
+  const double epsilon = MeanObliquityRadians(U);
 
   const double sinLambda = std::sin(lambda);
   rightAscension =
@@ -88,6 +151,107 @@ void EarthHeliocentric(double JD, Vector3& position, Vector3& velocity) {
   }
   position = columns[1];
   for (int k = 0; k < 3; ++k) velocity[k] = (columns[2][k] - columns[0][k]) / (2.0 * EarthVelocitySampleStep);
+}
+
+void FastEarthSample(double t, EarthSample& sample) {
+  const double step = EarthVelocitySampleStep;
+  const double instants[3] = {t + step * -1.0, t, t + step};
+  double U[3];
+  for (int k = 0; k < 3; ++k) U[k] = (instants[k] - J2000) / DaysPerTenJulianMillennia;
+
+  // Every row at t, and at t ∓ 0.1 by the addition theorem.
+  RowValues v;
+  for (std::size_t row = 0; row < SolarSeries.size(); ++row)
+    SinCos(U[1] * SeriesFrequency[row] + SeriesPhase[row], v.sine[1][row], v.cosine[1][row]);
+  for (std::size_t row = 0; row < SolarSeries.size(); ++row) {
+    const double s = v.sine[1][row];
+    const double c = v.cosine[1][row];
+    const double sd = SampleStepTurns.sine[row];
+    const double cd = SampleStepTurns.cosine[row];
+    v.sine[0][row] = s * cd - c * sd;
+    v.cosine[0][row] = c * cd + s * sd;
+    v.sine[2][row] = s * cd + c * sd;
+    v.cosine[2][row] = c * cd - s * sd;
+  }
+  SampleSums sums;
+  [&]<std::size_t... Row>(std::index_sequence<Row...>) {
+    (AddSampleTerms<Row>(v, sums), ...);
+  }(std::make_index_sequence<SolarSeries.size()>{});
+
+  // Longitude, distance and obliquity of each sample; the sines and cosines
+  // of the outer samples' angles from the centre's.
+  double lambda[3];
+  double distance[3];
+  double epsilon[3];
+  for (int k = 0; k < 3; ++k) {
+    lambda[k] =
+        FloorRemainder(SolarLongitudeAtJ2000 + SolarLongitudeRate * U[k] + SolarSeriesUnit * sums.longitude[k], FullTurn);
+    distance[k] = SolarMeanDistance + SolarSeriesUnit * sums.distance[k];
+    epsilon[k] = MeanObliquityRadians(U[k]);
+  }
+  double sinLambda[3], cosLambda[3], sinEpsilon[3], cosEpsilon[3];
+  SinCos(lambda[1], sinLambda[1], cosLambda[1]);
+  SinCos(epsilon[1], sinEpsilon[1], cosEpsilon[1]);
+
+  // Precession from each sample's date to J2000.0.
+  double zeta[3], z[3], theta[3];
+  for (int k = 0; k < 3; ++k) {
+    PrecessionAngles(instants[k], J2000, zeta[k], z[k], theta[k]);
+    zeta[k] /= ArcsecondsPerRadian;
+    z[k] /= ArcsecondsPerRadian;
+    theta[k] /= ArcsecondsPerRadian;
+  }
+  PrecessionTrig precession[3];
+  SinCos(zeta[1], precession[1].sinZeta, precession[1].cosZeta);
+  SinCos(z[1], precession[1].sinZ, precession[1].cosZ);
+  SinCos(theta[1], precession[1].sinTheta, precession[1].cosTheta);
+
+  for (int k = 0; k < 3; k += 2) {
+    // The longitudes of neighbouring samples may lie on either side of the
+    // reduction to [0, 2π).
+    double d = lambda[k] - lambda[1];
+    if (d > Pi) d -= FullTurn;
+    if (d < -Pi) d += FullTurn;
+    AddSmallAngle(sinLambda[1], cosLambda[1], d, sinLambda[k], cosLambda[k]);
+    AddSmallAngle(sinEpsilon[1], cosEpsilon[1], epsilon[k] - epsilon[1], sinEpsilon[k], cosEpsilon[k]);
+    const PrecessionTrig& p = precession[1];
+    PrecessionTrig& q = precession[k];
+    AddSmallAngle(p.sinZeta, p.cosZeta, zeta[k] - zeta[1], q.sinZeta, q.cosZeta);
+    AddSmallAngle(p.sinZ, p.cosZ, z[k] - z[1], q.sinZ, q.cosZ);
+    AddSmallAngle(p.sinTheta, p.cosTheta, theta[k] - theta[1], q.sinTheta, q.cosTheta);
+  }
+
+  // Columns: the Earth seen from the Sun at the three samples, J2000.0.
+  Vector3 columns[3];
+  for (int k = 0; k < 3; ++k) {
+    const Vector3 ofDate = {distance[k] * cosLambda[k], distance[k] * (sinLambda[k] * cosEpsilon[k]),
+                            distance[k] * (sinLambda[k] * sinEpsilon[k])};
+    Vector3 j2000{};
+    ApplyPrecession(precession[k], ofDate, j2000);
+    for (int i = 0; i < 3; ++i) columns[k][i] = -j2000[i];
+  }
+  sample.heliocentricPosition = columns[1];
+
+  // The barycentre seen from the Sun moves with the four giant planets.
+  Vector3 barycentreVelocity = {0.0, 0.0, 0.0};
+  for (std::size_t p = 0; p < PlanetInverseMass.size(); ++p) {
+    const double a = PlanetSemiMajorAxis[p];
+    const double n = PlanetMeanMotion[p];
+    const double L = FloorRemainder((t - J2000) * n + PlanetMeanLongitude[p], FullTurn);
+    double sinL = 0.0;
+    double cosL = 0.0;
+    SinCos(L, sinL, cosL);
+    const double planetVelocity[3] = {-a * n * sinL, a * n * cosL * CosObliquityJ2000, a * n * cosL * SinObliquityJ2000};
+    const double weight = 1.0 / (PlanetInverseMass[p] * SolarSystemMass);
+    for (int i = 0; i < 3; ++i) barycentreVelocity[i] += weight * planetVelocity[i];
+  }
+  for (int i = 0; i < 3; ++i)
+    sample.barycentricVelocity[i] =
+        (columns[2][i] - columns[0][i]) / (2.0 * EarthVelocitySampleStep) - barycentreVelocity[i];
+
+  sample.cosMeanObliquity = cosEpsilon[1];
+  sample.sinMeanObliquity = sinEpsilon[1];
+  sample.longitudeRate = (SolarLongitudeRate + SolarSeriesUnit * sums.rate) / DaysPerTenJulianMillennia;
 }
 
 void BarycentreFromSun(double JD, Vector3& position, Vector3& velocity) {
