@@ -15,6 +15,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 namespace ModuleQuenboXelmar::detail {
@@ -91,6 +92,18 @@ inline void SinCos(double x, double& sine, double& cosine) {
   const uint64_t cosineSign = ((quadrant ^ (quadrant >> 1)) & 1u) << 63;
   sine = std::bit_cast<double>(((s & ~swap) | (c & swap)) ^ sineSign);
   cosine = std::bit_cast<double>(((c & ~swap) | (s & swap)) ^ cosineSign);
+}
+
+// SinCos of each of N angles (N a multiple of four), in a loop the compiler
+// runs several lanes wide: with AVX2 where the processor has it, otherwise
+// with SSE2.  Both give the same bits, since every lane does the same
+// additions and multiplications in the same order (no contraction into fused
+// multiply-adds).
+template <std::size_t N>
+__attribute__((target_clones("avx2", "default"))) void SinCosAll(const double (&angle)[N], double (&sine)[N],
+                                                                  double (&cosine)[N]) {
+  static_assert(N % 4 == 0);
+  for (std::size_t i = 0; i < N; ++i) SinCos(angle[i], sine[i], cosine[i]);
 }
 
 }  // namespace ModuleQuenboXelmar::detail

@@ -61,51 +61,73 @@ constexpr std::array<double, SolarSeries.size()> SeriesColumn() {
 constexpr std::array<double, SolarSeries.size()> SeriesPhase = SeriesColumn<2>();
 constexpr std::array<double, SolarSeries.size()> SeriesFrequency = SeriesColumn<3>();
 
-// The sine and cosine of each row's turn over one velocity sample step,
-// ν × 0.1 day in units of U.
-struct RowTurns {
-  std::array<double, SolarSeries.size()> sine;
-  std::array<double, SolarSeries.size()> cosine;
+// Each row's amplitudes times the sine and cosine of the row's turn over one
+// velocity sample step (ν × 0.1 day in units of U), and l ν for the rate: the
+// sums at t ± 0.1 day are Σ l sin(a ± d) = Σ (l cos d) sin a ± Σ (l sin d) cos a
+// and Σ r cos(a ± d) = Σ (r cos d) cos a ∓ Σ (r sin d) sin a.
+struct RowConstants {
+  std::array<double, SolarSeries.size()> longitudeCos;
+  std::array<double, SolarSeries.size()> longitudeSin;
+  std::array<double, SolarSeries.size()> distanceCos;
+  std::array<double, SolarSeries.size()> distanceSin;
+  std::array<double, SolarSeries.size()> longitudeRate;
 };
-const RowTurns SampleStepTurns = [] {
-  RowTurns turns{};
+const RowConstants SampleRows = [] {
+  RowConstants rows{};
   constexpr double step = EarthVelocitySampleStep / DaysPerTenJulianMillennia;
   for (std::size_t row = 0; row < SolarSeries.size(); ++row) {
-    turns.sine[row] = std::sin(SeriesFrequency[row] * step);
-    turns.cosine[row] = std::cos(SeriesFrequency[row] * step);
+    const double l = SolarSeries[row][0];
+    const double r = SolarSeries[row][1];
+    const double nu = SolarSeries[row][3];
+    const double sinTurn = std::sin(nu * step);
+    const double cosTurn = std::cos(nu * step);
+    rows.longitudeCos[row] = l * cosTurn;
+    rows.longitudeSin[row] = l * sinTurn;
+    rows.distanceCos[row] = r * cosTurn;
+    rows.distanceSin[row] = r * sinTurn;
+    rows.longitudeRate[row] = l * nu;
   }
-  return turns;
+  return rows;
 }();
 
-// The series' sums at the three samples t − 0.1, t, t + 0.1 (index 0, 1, 2)
-// and the rate sum Σ l ν cos(α + ν U).
+// The sums of the fast path, each in row order: at t, the two halves of the
+// sums at t ± 0.1, and the rate sum Σ l ν cos a.
 struct SampleSums {
-  double longitude[3] = {0.0, 0.0, 0.0};
-  double distance[3] = {0.0, 0.0, 0.0};
+  double longitude = 0.0;
+  double longitudeEven = 0.0;  // Σ (l cos d) sin a
+  double longitudeOdd = 0.0;   // Σ (l sin d) cos a
+  double distance = 0.0;
+  double distanceEven = 0.0;   // Σ (r cos d) cos a
+  double distanceOdd = 0.0;    // Σ (r sin d) sin a
   double rate = 0.0;
 };
 
-// The sines and cosines of every row at the three samples.
-struct RowValues {
-  std::array<double, SolarSeries.size()> sine[3];
-  std::array<double, SolarSeries.size()> cosine[3];
-};
-
-// Term `Row` added to the sums of the three samples, each sum in row order as
-// SunEphemeris adds it.
+// Term `Row` added to the sums; rows without a longitude or a distance
+// amplitude add nothing to those sums, as in SunEphemeris.
 template <std::size_t Row>
-inline void AddSampleTerms(const RowValues& v, SampleSums& sums) {
-  constexpr double l = SolarSeries[Row][0];
-  constexpr double r = SolarSeries[Row][1];
-  constexpr double nu = SolarSeries[Row][3];
-  if constexpr (l != 0.0) {
-    for (int k = 0; k < 3; ++k) sums.longitude[k] += v.sine[k][Row] * l;
-    sums.rate += v.cosine[1][Row] * (l * nu);
+inline void AddSampleTerms(const double* sine, const double* cosine, SampleSums& sums) {
+  const double s = sine[Row];
+  const double c = cosine[Row];
+  if constexpr (SolarSeries[Row][0] != 0.0) {
+    sums.longitude += s * SolarSeries[Row][0];
+    sums.longitudeEven += s * SampleRows.longitudeCos[Row];
+    sums.longitudeOdd += c * SampleRows.longitudeSin[Row];
+    sums.rate += c * SampleRows.longitudeRate[Row];
   }
-  if constexpr (r != 0.0) {
-    for (int k = 0; k < 3; ++k) sums.distance[k] += v.cosine[k][Row] * r;
+  if constexpr (SolarSeries[Row][1] != 0.0) {
+    sums.distance += c * SolarSeries[Row][1];
+    sums.distanceEven += c * SampleRows.distanceCos[Row];
+    sums.distanceOdd += s * SampleRows.distanceSin[Row];
   }
 }
+
+// The angles of the fast path whose sines and cosines are taken together:
+// the 50 rows, then the mean obliquity, the three precession angles and the
+// four planets' mean longitudes; padded to a multiple of four.
+constexpr std::size_t ObliquityAngle = SolarSeries.size();
+constexpr std::size_t PrecessionAngle = ObliquityAngle + 1;
+constexpr std::size_t PlanetAngle = PrecessionAngle + 3;
+constexpr std::size_t AngleCount = (PlanetAngle + PlanetInverseMass.size() + 3) / 4 * 4;
 
 }  // namespace
 
@@ -159,52 +181,57 @@ void FastEarthSample(double t, EarthSample& sample) {
   double U[3];
   for (int k = 0; k < 3; ++k) U[k] = (instants[k] - J2000) / DaysPerTenJulianMillennia;
 
-  // Every row at t, and at t ∓ 0.1 by the addition theorem.
-  RowValues v;
-  for (std::size_t row = 0; row < SolarSeries.size(); ++row)
-    SinCos(U[1] * SeriesFrequency[row] + SeriesPhase[row], v.sine[1][row], v.cosine[1][row]);
-  for (std::size_t row = 0; row < SolarSeries.size(); ++row) {
-    const double s = v.sine[1][row];
-    const double c = v.cosine[1][row];
-    const double sd = SampleStepTurns.sine[row];
-    const double cd = SampleStepTurns.cosine[row];
-    v.sine[0][row] = s * cd - c * sd;
-    v.cosine[0][row] = c * cd + s * sd;
-    v.sine[2][row] = s * cd + c * sd;
-    v.cosine[2][row] = c * cd - s * sd;
-  }
-  SampleSums sums;
-  [&]<std::size_t... Row>(std::index_sequence<Row...>) {
-    (AddSampleTerms<Row>(v, sums), ...);
-  }(std::make_index_sequence<SolarSeries.size()>{});
-
-  // Longitude, distance and obliquity of each sample; the sines and cosines
-  // of the outer samples' angles from the centre's.
-  double lambda[3];
-  double distance[3];
+  // Mean obliquity of each sample, precession angles from each sample's date
+  // to J2000.0 (radians), and the planets' mean longitudes at t.
   double epsilon[3];
-  for (int k = 0; k < 3; ++k) {
-    lambda[k] =
-        FloorRemainder(SolarLongitudeAtJ2000 + SolarLongitudeRate * U[k] + SolarSeriesUnit * sums.longitude[k], FullTurn);
-    distance[k] = SolarMeanDistance + SolarSeriesUnit * sums.distance[k];
-    epsilon[k] = MeanObliquityRadians(U[k]);
-  }
-  double sinLambda[3], cosLambda[3], sinEpsilon[3], cosEpsilon[3];
-  SinCos(lambda[1], sinLambda[1], cosLambda[1]);
-  SinCos(epsilon[1], sinEpsilon[1], cosEpsilon[1]);
-
-  // Precession from each sample's date to J2000.0.
   double zeta[3], z[3], theta[3];
   for (int k = 0; k < 3; ++k) {
+    epsilon[k] = MeanObliquityRadians(U[k]);
     PrecessionAngles(instants[k], J2000, zeta[k], z[k], theta[k]);
     zeta[k] /= ArcsecondsPerRadian;
     z[k] /= ArcsecondsPerRadian;
     theta[k] /= ArcsecondsPerRadian;
   }
+
+  // Every angle at t, then all their sines and cosines in one loop.
+  alignas(32) double angle[AngleCount] = {};
+  alignas(32) double sine[AngleCount];
+  alignas(32) double cosine[AngleCount];
+  for (std::size_t row = 0; row < SolarSeries.size(); ++row) angle[row] = U[1] * SeriesFrequency[row] + SeriesPhase[row];
+  angle[ObliquityAngle] = epsilon[1];
+  angle[PrecessionAngle] = zeta[1];
+  angle[PrecessionAngle + 1] = z[1];
+  angle[PrecessionAngle + 2] = theta[1];
+  for (std::size_t p = 0; p < PlanetInverseMass.size(); ++p)
+    angle[PlanetAngle + p] = FloorRemainder((t - J2000) * PlanetMeanMotion[p] + PlanetMeanLongitude[p], FullTurn);
+  SinCosAll(angle, sine, cosine);
+
+  // The series' sums at t and at t ∓ 0.1 (index 0, 1, 2).
+  SampleSums sums;
+  [&]<std::size_t... Row>(std::index_sequence<Row...>) {
+    (AddSampleTerms<Row>(sine, cosine, sums), ...);
+  }(std::make_index_sequence<SolarSeries.size()>{});
+  const double longitudeSum[3] = {sums.longitudeEven - sums.longitudeOdd, sums.longitude,
+                                  sums.longitudeEven + sums.longitudeOdd};
+  const double distanceSum[3] = {sums.distanceEven + sums.distanceOdd, sums.distance,
+                                 sums.distanceEven - sums.distanceOdd};
+
+  // Longitude and distance of each sample; the sines and cosines of the outer
+  // samples' angles from the centre's.
+  double lambda[3];
+  double distance[3];
+  for (int k = 0; k < 3; ++k) {
+    lambda[k] =
+        FloorRemainder(SolarLongitudeAtJ2000 + SolarLongitudeRate * U[k] + SolarSeriesUnit * longitudeSum[k], FullTurn);
+    distance[k] = SolarMeanDistance + SolarSeriesUnit * distanceSum[k];
+  }
+  double sinLambda[3], cosLambda[3], sinEpsilon[3], cosEpsilon[3];
+  SinCos(lambda[1], sinLambda[1], cosLambda[1]);
+  sinEpsilon[1] = sine[ObliquityAngle];
+  cosEpsilon[1] = cosine[ObliquityAngle];
   PrecessionTrig precession[3];
-  SinCos(zeta[1], precession[1].sinZeta, precession[1].cosZeta);
-  SinCos(z[1], precession[1].sinZ, precession[1].cosZ);
-  SinCos(theta[1], precession[1].sinTheta, precession[1].cosTheta);
+  precession[1] = {cosine[PrecessionAngle],     sine[PrecessionAngle],     cosine[PrecessionAngle + 1],
+                   sine[PrecessionAngle + 1], cosine[PrecessionAngle + 2], sine[PrecessionAngle + 2]};
 
   for (int k = 0; k < 3; k += 2) {
     // The longitudes of neighbouring samples may lie on either side of the
@@ -237,10 +264,8 @@ void FastEarthSample(double t, EarthSample& sample) {
   for (std::size_t p = 0; p < PlanetInverseMass.size(); ++p) {
     const double a = PlanetSemiMajorAxis[p];
     const double n = PlanetMeanMotion[p];
-    const double L = FloorRemainder((t - J2000) * n + PlanetMeanLongitude[p], FullTurn);
-    double sinL = 0.0;
-    double cosL = 0.0;
-    SinCos(L, sinL, cosL);
+    const double sinL = sine[PlanetAngle + p];
+    const double cosL = cosine[PlanetAngle + p];
     const double planetVelocity[3] = {-a * n * sinL, a * n * cosL * CosObliquityJ2000, a * n * cosL * SinObliquityJ2000};
     const double weight = 1.0 / (PlanetInverseMass[p] * SolarSystemMass);
     for (int i = 0; i < 3; ++i) barycentreVelocity[i] += weight * planetVelocity[i];
