@@ -56,7 +56,7 @@ inline void ApplyNutation(double cosMean, double sinMean, double cosTrue, double
   }
 }
 
-// Sine and cosine of a + d from those of a, for a small d (|d| < 0.01): the
+// Sine and cosine of a + d from those of a, for a small d (|d| < 0.02): the
 // sine and cosine of d from their Taylor series, then the addition theorem.
 // The neighbouring samples of the fast path take their angles this way.
 inline void AddSmallAngle(double sinA, double cosA, double d, double& sinSum, double& cosSum) {

@@ -85,9 +85,20 @@ void RaDecToVector(double rightAscension, double declination, double distance, V
 
 namespace {
 
-// TDB − TT in seconds at tdbJD, with the sine given as Sine.
-template <typename Sine>
-double TdbMinusTt(double tdbJD, Sine sine) {
+// Amplitudes of the two periodic terms of TDB − TT, seconds: the Earth's
+// eccentric anomaly, and the difference of the mean longitudes of the Sun and
+// Jupiter.
+constexpr double TdbEccentricTerm = 0.001658;
+constexpr double TdbJupiterTerm = 0.00002073;
+
+// The Sun's mean anomaly g (radians) and the difference of the mean longitudes
+// of the Sun and of Jupiter (radians) at tdbJD.
+struct TdbArguments {
+  double meanAnomaly;
+  double longitudeDifference;
+};
+
+TdbArguments TdbArgumentsAt(double tdbJD) {
   const double d = tdbJD - J2000;
   // Mean anomaly of the Sun, radians.
   const double g =
@@ -96,11 +107,7 @@ double TdbMinusTt(double tdbJD, Sine sine) {
   const double meanLongitudeSun = FloorRemainder((280.46435 + 0.9856091 * d) * ArcsecondsPerDegree, ArcsecondsPerTurn);
   const double meanLongitudeJupiter =
       FloorRemainder((34.40438 + 0.083086762 * d) * ArcsecondsPerDegree, ArcsecondsPerTurn);
-  // Eccentric anomaly to second order in the eccentricity.
-  const double e = g + EarthOrbitEccentricity * sine(g) +
-                   0.5 * EarthOrbitEccentricity * EarthOrbitEccentricity * sine(2.0 * g);
-  return 0.001658 * sine(e) +
-         0.00002073 * sine(meanLongitudeSun / ArcsecondsPerRadian - meanLongitudeJupiter / ArcsecondsPerRadian);
+  return {g, meanLongitudeSun / ArcsecondsPerRadian - meanLongitudeJupiter / ArcsecondsPerRadian};
 }
 
 }  // namespace
@@ -108,18 +115,30 @@ double TdbMinusTt(double tdbJD, Sine sine) {
 namespace detail {
 
 double FastTdbMinusTt(double tdbJD) {
-  return TdbMinusTt(tdbJD, [](double x) {
-    double s = 0.0;
-    double c = 0.0;
-    SinCos(x, s, c);
-    return s;
-  });
+  const TdbArguments arguments = TdbArgumentsAt(tdbJD);
+  const double g = arguments.meanAnomaly;
+  alignas(32) double angle[4] = {g, arguments.longitudeDifference, 0.0, 0.0};
+  alignas(32) double sine[4];
+  alignas(32) double cosine[4];
+  SinCosAll(angle, sine, cosine);
+  // sin 2g from sin g and cos g; sin e from sin g and cos g, e − g being small.
+  const double e = g + EarthOrbitEccentricity * sine[0] +
+                   0.5 * EarthOrbitEccentricity * EarthOrbitEccentricity * (2.0 * sine[0] * cosine[0]);
+  double sinE = 0.0;
+  double cosE = 0.0;
+  AddSmallAngle(sine[0], cosine[0], e - g, sinE, cosE);
+  return TdbEccentricTerm * sinE + TdbJupiterTerm * sine[1];
 }
 
 }  // namespace detail
 
 void TdbToTt(double tdbJD, double& ttJD, double& secondsDifference) {
-  secondsDifference = TdbMinusTt(tdbJD, [](double x) { return std::sin(x); });
+  const TdbArguments arguments = TdbArgumentsAt(tdbJD);
+  const double g = arguments.meanAnomaly;
+  // Eccentric anomaly to second order in the eccentricity.
+  const double e = g + EarthOrbitEccentricity * std::sin(g) +
+                   0.5 * EarthOrbitEccentricity * EarthOrbitEccentricity * std::sin(2.0 * g);
+  secondsDifference = TdbEccentricTerm * std::sin(e) + TdbJupiterTerm * std::sin(arguments.longitudeDifference);
   ttJD = tdbJD - secondsDifference / SecondsPerDay;
 }
 

@@ -90,15 +90,24 @@ void NutationFromArguments(double T, const FundamentalArgumentArray& args, doubl
   AngleTable t;
 
   // Angles 0..4: (1 + m) × argument k; the only sine and cosine evaluations.
+  alignas(32) double angle[8] = {};
   for (int j = 0; j < 5; ++j) {
     const int k = NutationBaseArgs[2 * j];
     const int m = NutationBaseArgs[2 * j + 1];
-    const double angle = args[k] * (1 + m);
-    if constexpr (FastTrig) {
-      detail::SinCos(angle, t.sine[j], t.cosine[j]);
-    } else {
-      t.cosine[j] = std::cos(angle);
-      t.sine[j] = std::sin(angle);
+    angle[j] = args[k] * (1 + m);
+  }
+  if constexpr (FastTrig) {
+    alignas(32) double sine[8];
+    alignas(32) double cosine[8];
+    detail::SinCosAll(angle, sine, cosine);
+    for (int j = 0; j < 5; ++j) {
+      t.sine[j] = sine[j];
+      t.cosine[j] = cosine[j];
+    }
+  } else {
+    for (int j = 0; j < 5; ++j) {
+      t.cosine[j] = std::cos(angle[j]);
+      t.sine[j] = std::sin(angle[j]);
     }
   }
   // Angles 5..105 by the recipe, unrolled with the indexes known at compile time.

@@ -86,30 +86,26 @@ constexpr std::size_t EstimateRows = 7;
 // Sun trails the geometric one by about this angle over the distance in AU.
 constexpr double AberrationConstant = 20.49552 / ArcsecondsPerRadian;
 
-template <std::size_t Row>
-inline void AddEstimateTerm(double U, double& longitudeSum, double& distanceSum, double& rateSum) {
-  constexpr double l = SolarSeries[Row][0];
-  constexpr double r = SolarSeries[Row][1];
-  constexpr double alpha = SolarSeries[Row][2];
-  constexpr double nu = SolarSeries[Row][3];
-  double s = 0.0;
-  double c = 0.0;
-  SinCos(U * nu + alpha, s, c);
-  longitudeSum += s * l;
-  distanceSum += c * r;
-  rateSum += c * (l * nu);
-}
+// The sines and cosines are taken for a multiple of four angles.
+constexpr std::size_t EstimateAngles = (EstimateRows + 3) / 4 * 4;
 
 }  // namespace
 
 double ApproximateSolarLongitude(double JD, double& degreesPerDay) {
   const double U = (JD - J2000) / DaysPerTenJulianMillennia;
+  alignas(32) double angle[EstimateAngles] = {};
+  alignas(32) double sine[EstimateAngles];
+  alignas(32) double cosine[EstimateAngles];
+  for (std::size_t row = 0; row < EstimateRows; ++row) angle[row] = U * SolarSeries[row][3] + SolarSeries[row][2];
+  SinCosAll(angle, sine, cosine);
   double longitudeSum = 0.0;
   double distanceSum = 0.0;
   double rateSum = 0.0;
-  [&]<std::size_t... Row>(std::index_sequence<Row...>) {
-    (AddEstimateTerm<Row>(U, longitudeSum, distanceSum, rateSum), ...);
-  }(std::make_index_sequence<EstimateRows>{});
+  for (std::size_t row = 0; row < EstimateRows; ++row) {
+    longitudeSum += sine[row] * SolarSeries[row][0];
+    distanceSum += cosine[row] * SolarSeries[row][1];
+    rateSum += cosine[row] * (SolarSeries[row][0] * SolarSeries[row][3]);
+  }
   const double distance = SolarMeanDistance + SolarSeriesUnit * distanceSum;
   const double lambda = SolarLongitudeAtJ2000 + SolarLongitudeRate * U + SolarSeriesUnit * longitudeSum -
                         AberrationConstant / distance;

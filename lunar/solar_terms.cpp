@@ -16,8 +16,6 @@ namespace {
 // rate) leaves under 1e-4 of the error before it.
 constexpr double kTrustedStep = 0.02;
 constexpr int kMaxEvaluations = 12;
-// Newton steps on the estimate of the longitude for the first point.
-constexpr int kEstimateSteps = 2;
 
 // d wrapped into (−180, 180], so that the jump of the scale at the winter
 // solstice does not disturb the search.
@@ -51,15 +49,15 @@ namespace detail {
 
 SolarLongitudeCrossing FindSolarLongitude(double a, double b, double target) {
   const bool equinox = target == DegreesPerHalfTurn / 2.0 || target == DegreesPerHalfTurn * 1.5;
-  // First point: the crossing of the estimate (the series' largest rows and
-  // the constant of aberration, within a few minutes of the full chain), by
-  // Newton steps at its own rate from the middle of the bracket.
-  double x0 = (a + b) / 2.0;
-  for (int step = 0; step < kEstimateSteps; ++step) {
-    double rate = 0.0;
-    const double estimate = ApproximateSolarLongitude(x0, rate);
-    x0 -= Wrapped(estimate - target) / rate;
-  }
+  // First point: a Newton step on the estimate of the longitude (the series'
+  // largest rows and the constant of aberration, within about 20 arcseconds
+  // of the full chain) at its own rate from the middle of the bracket.  The
+  // rate changes by at most 3e-4 of itself a day, so from up to five days
+  // away this lands within about a quarter of an hour of the crossing.
+  const double middle = (a + b) / 2.0;
+  double estimateRate = 0.0;
+  const double estimate = ApproximateSolarLongitude(middle, estimateRate);
+  double x0 = middle - Wrapped(estimate - target) / estimateRate;
   // A Newton step at the series' rate, then secant steps.
   const Probe first = Measure(x0, target, equinox);
   int evaluations = 1;
