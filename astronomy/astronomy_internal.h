@@ -56,13 +56,26 @@ inline void ApplyNutation(double cosMean, double sinMean, double cosTrue, double
   }
 }
 
+// Radians per arcsecond: the fast path multiplies where the public procedures
+// divide by ArcsecondsPerRadian (a division costs as much as a dozen
+// multiplications; the product differs from the quotient in the last bit at
+// most).
+inline constexpr double RadiansPerArcsecond = 1.0 / ArcsecondsPerRadian;
+
 // Sine and cosine of a + d from those of a, for a small d (|d| < 0.02): the
-// sine and cosine of d from their Taylor series, then the addition theorem.
-// The neighbouring samples of the fast path take their angles this way.
+// sine and cosine of d from their Taylor series (to d⁷ and d⁶, the next terms
+// being below 1e-22), then the addition theorem.  The neighbouring samples of
+// the fast path take their angles this way.
 inline void AddSmallAngle(double sinA, double cosA, double d, double& sinSum, double& cosSum) {
+  constexpr double inverse2 = 1.0 / 2.0;
+  constexpr double inverse6 = 1.0 / 6.0;
+  constexpr double inverse12 = 1.0 / 12.0;
+  constexpr double inverse20 = 1.0 / 20.0;
+  constexpr double inverse30 = 1.0 / 30.0;
+  constexpr double inverse42 = 1.0 / 42.0;
   const double d2 = d * d;
-  const double sinD = d * (1.0 - d2 / 6.0 * (1.0 - d2 / 20.0 * (1.0 - d2 / 42.0)));
-  const double cosD = 1.0 - d2 / 2.0 * (1.0 - d2 / 12.0 * (1.0 - d2 / 30.0));
+  const double sinD = d * (1.0 - d2 * inverse6 * (1.0 - d2 * inverse20 * (1.0 - d2 * inverse42)));
+  const double cosD = 1.0 - d2 * inverse2 * (1.0 - d2 * inverse12 * (1.0 - d2 * inverse30));
   sinSum = sinA * cosD + cosA * sinD;
   cosSum = cosA * cosD - sinA * sinD;
 }

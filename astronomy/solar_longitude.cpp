@@ -37,10 +37,11 @@ SolarLongitudeSample SampleSolarLongitude(double JD) {
   double z = 0.0;
   double theta = 0.0;
   PrecessionAngles(J2000, t, zeta, z, theta);
-  PrecessionTrig precession{};
-  SinCos(zeta / ArcsecondsPerRadian, precession.sinZeta, precession.cosZeta);
-  SinCos(z / ArcsecondsPerRadian, precession.sinZ, precession.cosZ);
-  SinCos(theta / ArcsecondsPerRadian, precession.sinTheta, precession.cosTheta);
+  alignas(32) double angle[4] = {zeta * RadiansPerArcsecond, z * RadiansPerArcsecond, theta * RadiansPerArcsecond, 0.0};
+  alignas(32) double sine[4];
+  alignas(32) double cosine[4];
+  SinCosAll(angle, sine, cosine);
+  const PrecessionTrig precession = {cosine[0], sine[0], cosine[1], sine[1], cosine[2], sine[2]};
   Vector3 ofDate{};
   ApplyPrecession(precession, apparent, ofDate);
 
@@ -54,10 +55,10 @@ SolarLongitudeSample SampleSolarLongitude(double JD) {
   const double sinMean = earth.sinMeanObliquity;
   double sinTrue = 0.0;
   double cosTrue = 0.0;
-  AddSmallAngle(sinMean, cosMean, deps / ArcsecondsPerRadian, sinTrue, cosTrue);
+  AddSmallAngle(sinMean, cosMean, deps * RadiansPerArcsecond, sinTrue, cosTrue);
   double sinDpsi = 0.0;
   double cosDpsi = 0.0;
-  AddSmallAngle(0.0, 1.0, dpsi / ArcsecondsPerRadian, sinDpsi, cosDpsi);
+  AddSmallAngle(0.0, 1.0, dpsi * RadiansPerArcsecond, sinDpsi, cosDpsi);
   Vector3 trueOfDate{};
   ApplyNutation(cosMean, sinMean, cosTrue, sinTrue, cosDpsi, sinDpsi, 0, ofDate, trueOfDate);
 

@@ -26,6 +26,13 @@ constexpr double SystemMass() {
 }
 constexpr double SolarSystemMass = SystemMass();
 
+// Each planet's share of the system's mass, for the fast path.
+constexpr std::array<double, PlanetInverseMass.size()> PlanetWeight = [] {
+  std::array<double, PlanetInverseMass.size()> weight{};
+  for (std::size_t p = 0; p < weight.size(); ++p) weight[p] = 1.0 / (PlanetInverseMass[p] * SolarSystemMass);
+  return weight;
+}();
+
 // Term `Row` of the 50-term solar series at U (10000 Julian years from J2000.0):
 // adds l sin(α + ν U) to the longitude sum and r cos(α + ν U) to the distance
 // sum.  A zero amplitude would add a zero, which leaves its sum as it is, so
@@ -188,9 +195,9 @@ void FastEarthSample(double t, EarthSample& sample) {
   for (int k = 0; k < 3; ++k) {
     epsilon[k] = MeanObliquityRadians(U[k]);
     PrecessionAngles(instants[k], J2000, zeta[k], z[k], theta[k]);
-    zeta[k] /= ArcsecondsPerRadian;
-    z[k] /= ArcsecondsPerRadian;
-    theta[k] /= ArcsecondsPerRadian;
+    zeta[k] *= RadiansPerArcsecond;
+    z[k] *= RadiansPerArcsecond;
+    theta[k] *= RadiansPerArcsecond;
   }
 
   // Every angle at t, then all their sines and cosines in one loop.
@@ -267,12 +274,11 @@ void FastEarthSample(double t, EarthSample& sample) {
     const double sinL = sine[PlanetAngle + p];
     const double cosL = cosine[PlanetAngle + p];
     const double planetVelocity[3] = {-a * n * sinL, a * n * cosL * CosObliquityJ2000, a * n * cosL * SinObliquityJ2000};
-    const double weight = 1.0 / (PlanetInverseMass[p] * SolarSystemMass);
-    for (int i = 0; i < 3; ++i) barycentreVelocity[i] += weight * planetVelocity[i];
+    for (int i = 0; i < 3; ++i) barycentreVelocity[i] += PlanetWeight[p] * planetVelocity[i];
   }
+  constexpr double perSampleSpan = 1.0 / (2.0 * EarthVelocitySampleStep);
   for (int i = 0; i < 3; ++i)
-    sample.barycentricVelocity[i] =
-        (columns[2][i] - columns[0][i]) / (2.0 * EarthVelocitySampleStep) - barycentreVelocity[i];
+    sample.barycentricVelocity[i] = (columns[2][i] - columns[0][i]) * perSampleSpan - barycentreVelocity[i];
 
   sample.cosMeanObliquity = cosEpsilon[1];
   sample.sinMeanObliquity = sinEpsilon[1];
