@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 
 #include "frames.h"
 #include "nutation.h"
@@ -83,9 +85,21 @@ inline void AddSmallAngle(double sinA, double cosA, double d, double& sinSum, do
 // TDB − TT in seconds, as TdbToTt computes it, with the fast sine.
 double FastTdbMinusTt(double tdbJD);
 
-// Δψ and Δε (arcseconds) at T, as NutationAngles computes them, with the fast
-// sine and cosine for the five base angles.
-void FastNutationAngles(double T, double& dpsi, double& deps);
+// x − Int(x × (1 / m)) × m: FloorRemainder with the quotient taken as a
+// product.  Where the product and the quotient straddle a whole number the
+// result is a whole m away from FloorRemainder's; the fast path only takes
+// sines and cosines of what it reduces with it, which a whole turn leaves as
+// they are (to the 4e-15 by which the full turn differs from 2π).
+inline double FastFloorRemainder(double x, double m, double inverseM) { return x - std::floor(x * inverseM) * m; }
+
+// The nutation as NutationAngles computes it, in two halves so that the fast
+// path takes the sines and cosines of the five base angles together with its
+// other angles: the base angles at T (fundamental arguments reduced with
+// FastFloorRemainder), then Δψ and Δε (arcseconds) from their sines and
+// cosines.
+inline constexpr std::size_t NutationBaseAngleCount = 5;
+void FastNutationBaseAngles(double T, double* angle);
+void FastNutationFromBaseAngles(double T, const double* sine, const double* cosine, double& dpsi, double& deps);
 
 // What the apparent solar longitude needs from the solar series at one
 // instant t (dynamical time), in one pass over the 50 rows.
@@ -104,7 +118,15 @@ struct EarthSample {
 // obliquity directly (the right ascension and declination of SunEphemeris
 // describe the same vector); the samples' longitudes, obliquities and
 // precession angles are the centre's plus a small angle.
-void FastEarthSample(double t, EarthSample& sample);
+// The sines and cosines of up to eight further angles of the caller's are
+// taken in the same pass as the series' (unused ones left at zero).
+struct ExtraAngles {
+  static constexpr std::size_t Count = 8;
+  double angle[Count] = {};
+  double sine[Count] = {};
+  double cosine[Count] = {};
+};
+void FastEarthSample(double t, EarthSample& sample, ExtraAngles& extra);
 
 // Mean obliquity, true obliquity (degrees) and Δψ, Δε (arcseconds) at JD, with
 // the fundamental arguments they were built from: everything EarthTilt

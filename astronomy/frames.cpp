@@ -98,15 +98,15 @@ struct TdbArguments {
   double longitudeDifference;
 };
 
-TdbArguments TdbArgumentsAt(double tdbJD) {
+// Angles in arcseconds are reduced to one turn by Reduce.
+template <typename Reduce>
+TdbArguments TdbArgumentsAt(double tdbJD, Reduce reduce) {
   const double d = tdbJD - J2000;
   // Mean anomaly of the Sun, radians.
-  const double g =
-      FloorRemainder((357.51716 + 0.985599987 * d) * ArcsecondsPerDegree, ArcsecondsPerTurn) / ArcsecondsPerRadian;
+  const double g = reduce((357.51716 + 0.985599987 * d) * ArcsecondsPerDegree) / ArcsecondsPerRadian;
   // Mean longitudes of the Sun and of Jupiter, arcseconds.
-  const double meanLongitudeSun = FloorRemainder((280.46435 + 0.9856091 * d) * ArcsecondsPerDegree, ArcsecondsPerTurn);
-  const double meanLongitudeJupiter =
-      FloorRemainder((34.40438 + 0.083086762 * d) * ArcsecondsPerDegree, ArcsecondsPerTurn);
+  const double meanLongitudeSun = reduce((280.46435 + 0.9856091 * d) * ArcsecondsPerDegree);
+  const double meanLongitudeJupiter = reduce((34.40438 + 0.083086762 * d) * ArcsecondsPerDegree);
   return {g, meanLongitudeSun / ArcsecondsPerRadian - meanLongitudeJupiter / ArcsecondsPerRadian};
 }
 
@@ -115,7 +115,9 @@ TdbArguments TdbArgumentsAt(double tdbJD) {
 namespace detail {
 
 double FastTdbMinusTt(double tdbJD) {
-  const TdbArguments arguments = TdbArgumentsAt(tdbJD);
+  const TdbArguments arguments = TdbArgumentsAt(tdbJD, [](double x) {
+    return FastFloorRemainder(x, ArcsecondsPerTurn, 1.0 / ArcsecondsPerTurn);
+  });
   const double g = arguments.meanAnomaly;
   alignas(32) double angle[4] = {g, arguments.longitudeDifference, 0.0, 0.0};
   alignas(32) double sine[4];
@@ -133,7 +135,8 @@ double FastTdbMinusTt(double tdbJD) {
 }  // namespace detail
 
 void TdbToTt(double tdbJD, double& ttJD, double& secondsDifference) {
-  const TdbArguments arguments = TdbArgumentsAt(tdbJD);
+  const TdbArguments arguments =
+      TdbArgumentsAt(tdbJD, [](double x) { return FloorRemainder(x, ArcsecondsPerTurn); });
   const double g = arguments.meanAnomaly;
   // Eccentric anomaly to second order in the eccentricity.
   const double e = g + EarthOrbitEccentricity * std::sin(g) +

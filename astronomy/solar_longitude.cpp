@@ -18,11 +18,25 @@ SolarLongitudeSample SampleSolarLongitude(double JD) {
   // Barycentric dynamical time.
   const double t = JD + FastTdbMinusTt(JD) / SecondsPerDay;
 
+  // Precession from J2000.0 to the date, and the nutation's base angles: their
+  // sines and cosines are taken in one pass with the solar series'.
+  double zeta = 0.0;
+  double z = 0.0;
+  double theta = 0.0;
+  PrecessionAngles(J2000, t, zeta, z, theta);
+  const double T = (t - J2000) / DaysPerJulianCentury;
+  ExtraAngles extra;
+  extra.angle[0] = zeta * RadiansPerArcsecond;
+  extra.angle[1] = z * RadiansPerArcsecond;
+  extra.angle[2] = theta * RadiansPerArcsecond;
+  static_assert(3 + NutationBaseAngleCount <= ExtraAngles::Count);
+  FastNutationBaseAngles(T, &extra.angle[3]);
+
   // The Earth relative to the Sun, and its velocity relative to the barycentre:
   // SolarSystemState(t, 3, 1, …) and SolarSystemState(t, 3, 0, …) from one
   // pass over the solar series.
   EarthSample earth;
-  FastEarthSample(t, earth);
+  FastEarthSample(t, earth, extra);
 
   // The geometric Sun seen from the Earth, and its distance.
   const Vector3 sun = {-earth.heliocentricPosition[0], -earth.heliocentricPosition[1],
@@ -33,15 +47,8 @@ SolarLongitudeSample SampleSolarLongitude(double JD) {
   Aberrate(sun, earth.barycentricVelocity, distance / SpeedOfLight, apparent);
 
   // Precession from J2000.0 to the date.
-  double zeta = 0.0;
-  double z = 0.0;
-  double theta = 0.0;
-  PrecessionAngles(J2000, t, zeta, z, theta);
-  alignas(32) double angle[4] = {zeta * RadiansPerArcsecond, z * RadiansPerArcsecond, theta * RadiansPerArcsecond, 0.0};
-  alignas(32) double sine[4];
-  alignas(32) double cosine[4];
-  SinCosAll(angle, sine, cosine);
-  const PrecessionTrig precession = {cosine[0], sine[0], cosine[1], sine[1], cosine[2], sine[2]};
+  const PrecessionTrig precession = {extra.cosine[0], extra.sine[0], extra.cosine[1],
+                                     extra.sine[1],   extra.cosine[2], extra.sine[2]};
   Vector3 ofDate{};
   ApplyPrecession(precession, apparent, ofDate);
 
@@ -50,7 +57,7 @@ SolarLongitudeSample SampleSolarLongitude(double JD) {
   // small angles from there.
   double dpsi = 0.0;
   double deps = 0.0;
-  FastNutationAngles((t - J2000) / DaysPerJulianCentury, dpsi, deps);
+  FastNutationFromBaseAngles(T, &extra.sine[3], &extra.cosine[3], dpsi, deps);
   const double cosMean = earth.cosMeanObliquity;
   const double sinMean = earth.sinMeanObliquity;
   double sinTrue = 0.0;

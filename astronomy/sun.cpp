@@ -134,7 +134,8 @@ inline void AddSampleTerms(const double* sine, const double* cosine, SampleSums&
 constexpr std::size_t ObliquityAngle = SolarSeries.size();
 constexpr std::size_t PrecessionAngle = ObliquityAngle + 1;
 constexpr std::size_t PlanetAngle = PrecessionAngle + 3;
-constexpr std::size_t AngleCount = (PlanetAngle + PlanetInverseMass.size() + 3) / 4 * 4;
+constexpr std::size_t ExtraAngle = PlanetAngle + PlanetInverseMass.size();
+constexpr std::size_t AngleCount = (ExtraAngle + detail::ExtraAngles::Count + 3) / 4 * 4;
 
 }  // namespace
 
@@ -182,7 +183,7 @@ void EarthHeliocentric(double JD, Vector3& position, Vector3& velocity) {
   for (int k = 0; k < 3; ++k) velocity[k] = (columns[2][k] - columns[0][k]) / (2.0 * EarthVelocitySampleStep);
 }
 
-void FastEarthSample(double t, EarthSample& sample) {
+void FastEarthSample(double t, EarthSample& sample, ExtraAngles& extra) {
   const double step = EarthVelocitySampleStep;
   const double instants[3] = {t + step * -1.0, t, t + step};
   double U[3];
@@ -210,8 +211,14 @@ void FastEarthSample(double t, EarthSample& sample) {
   angle[PrecessionAngle + 1] = z[1];
   angle[PrecessionAngle + 2] = theta[1];
   for (std::size_t p = 0; p < PlanetInverseMass.size(); ++p)
-    angle[PlanetAngle + p] = FloorRemainder((t - J2000) * PlanetMeanMotion[p] + PlanetMeanLongitude[p], FullTurn);
+    angle[PlanetAngle + p] =
+        FastFloorRemainder((t - J2000) * PlanetMeanMotion[p] + PlanetMeanLongitude[p], FullTurn, 1.0 / FullTurn);
+  for (std::size_t i = 0; i < ExtraAngles::Count; ++i) angle[ExtraAngle + i] = extra.angle[i];
   SinCosAll(angle, sine, cosine);
+  for (std::size_t i = 0; i < ExtraAngles::Count; ++i) {
+    extra.sine[i] = sine[ExtraAngle + i];
+    extra.cosine[i] = cosine[ExtraAngle + i];
+  }
 
   // The series' sums at t and at t ∓ 0.1 (index 0, 1, 2).
   SampleSums sums;
@@ -228,8 +235,8 @@ void FastEarthSample(double t, EarthSample& sample) {
   double lambda[3];
   double distance[3];
   for (int k = 0; k < 3; ++k) {
-    lambda[k] =
-        FloorRemainder(SolarLongitudeAtJ2000 + SolarLongitudeRate * U[k] + SolarSeriesUnit * longitudeSum[k], FullTurn);
+    lambda[k] = FastFloorRemainder(SolarLongitudeAtJ2000 + SolarLongitudeRate * U[k] + SolarSeriesUnit * longitudeSum[k],
+                                   FullTurn, 1.0 / FullTurn);
     distance[k] = SolarMeanDistance + SolarSeriesUnit * distanceSum[k];
   }
   double sinLambda[3], cosLambda[3], sinEpsilon[3], cosEpsilon[3];
