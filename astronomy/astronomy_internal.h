@@ -82,6 +82,13 @@ inline void AddSmallAngle(double sinA, double cosA, double d, double& sinSum, do
   cosSum = cosA * cosD - sinA * sinD;
 }
 
+// The same for |d| < 1e-6, where sin d = d and cos d = 1 − d²/2 to the last bit.
+inline void AddTinyAngle(double sinA, double cosA, double d, double& sinSum, double& cosSum) {
+  const double cosD = 1.0 - d * d * 0.5;
+  sinSum = sinA * cosD + cosA * d;
+  cosSum = cosA * cosD - sinA * d;
+}
+
 // TDB − TT in seconds, as TdbToTt computes it, with the fast sine.
 double FastTdbMinusTt(double tdbJD);
 

@@ -94,16 +94,17 @@ inline void SinCos(double x, double& sine, double& cosine) {
   cosine = std::bit_cast<double>(((c & ~swap) | (s & swap)) ^ cosineSign);
 }
 
-// SinCos of each of N angles (N a multiple of four), in a loop the compiler
-// runs several lanes wide: with AVX2 where the processor has it, otherwise
-// with SSE2.  Both give the same bits, since every lane does the same
-// additions and multiplications in the same order (no contraction into fused
-// multiply-adds).
+// SinCos of each of count angles, in a loop the compiler runs several lanes
+// wide: with AVX2 where the processor has it, otherwise with SSE2.  Both give
+// the same bits, since every lane does the same additions and multiplications
+// in the same order (no contraction into fused multiply-adds).
+void SinCosAll(const double* angle, double* sine, double* cosine, std::size_t count);
+
+// The same for arrays of a multiple of four angles.
 template <std::size_t N>
-__attribute__((target_clones("avx2", "default"))) void SinCosAll(const double (&angle)[N], double (&sine)[N],
-                                                                  double (&cosine)[N]) {
+inline void SinCosAll(const double (&angle)[N], double (&sine)[N], double (&cosine)[N]) {
   static_assert(N % 4 == 0);
-  for (std::size_t i = 0; i < N; ++i) SinCos(angle[i], sine[i], cosine[i]);
+  SinCosAll(&angle[0], &sine[0], &cosine[0], N);
 }
 
 }  // namespace ModuleQuenboXelmar::detail

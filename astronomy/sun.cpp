@@ -68,16 +68,19 @@ constexpr std::array<double, SolarSeries.size()> SeriesColumn() {
 constexpr std::array<double, SolarSeries.size()> SeriesPhase = SeriesColumn<2>();
 constexpr std::array<double, SolarSeries.size()> SeriesFrequency = SeriesColumn<3>();
 
-// Each row's amplitudes times the sine and cosine of the row's turn over one
+// Four sums advanced side by side, one per lane; each lane adds its own terms
+// in row order, exactly as four separate scalar sums would.
+using Lanes = double __attribute__((vector_size(32)));
+
+// Each row's amplitudes times the sine and cosine of the row's turn d over one
 // velocity sample step (ν × 0.1 day in units of U), and l ν for the rate: the
 // sums at t ± 0.1 day are Σ l sin(a ± d) = Σ (l cos d) sin a ± Σ (l sin d) cos a
 // and Σ r cos(a ± d) = Σ (r cos d) cos a ∓ Σ (r sin d) sin a.
+//   longitude lanes (times sin a, sin a, cos a, cos a): l, l cos d, l sin d, l ν
+//   distance lanes (times cos a, cos a, sin a, 0):      r, r cos d, r sin d, 0
 struct RowConstants {
-  std::array<double, SolarSeries.size()> longitudeCos;
-  std::array<double, SolarSeries.size()> longitudeSin;
-  std::array<double, SolarSeries.size()> distanceCos;
-  std::array<double, SolarSeries.size()> distanceSin;
-  std::array<double, SolarSeries.size()> longitudeRate;
+  std::array<Lanes, SolarSeries.size()> longitude;
+  std::array<Lanes, SolarSeries.size()> distance;
 };
 const RowConstants SampleRows = [] {
   RowConstants rows{};
@@ -88,44 +91,20 @@ const RowConstants SampleRows = [] {
     const double nu = SolarSeries[row][3];
     const double sinTurn = std::sin(nu * step);
     const double cosTurn = std::cos(nu * step);
-    rows.longitudeCos[row] = l * cosTurn;
-    rows.longitudeSin[row] = l * sinTurn;
-    rows.distanceCos[row] = r * cosTurn;
-    rows.distanceSin[row] = r * sinTurn;
-    rows.longitudeRate[row] = l * nu;
+    rows.longitude[row] = Lanes{l, l * cosTurn, l * sinTurn, l * nu};
+    rows.distance[row] = Lanes{r, r * cosTurn, r * sinTurn, 0.0};
   }
   return rows;
 }();
 
-// The sums of the fast path, each in row order: at t, the two halves of the
-// sums at t ± 0.1, and the rate sum Σ l ν cos a.
-struct SampleSums {
-  double longitude = 0.0;
-  double longitudeEven = 0.0;  // Σ (l cos d) sin a
-  double longitudeOdd = 0.0;   // Σ (l sin d) cos a
-  double distance = 0.0;
-  double distanceEven = 0.0;   // Σ (r cos d) cos a
-  double distanceOdd = 0.0;    // Σ (r sin d) sin a
-  double rate = 0.0;
-};
-
-// Term `Row` added to the sums; rows without a longitude or a distance
-// amplitude add nothing to those sums, as in SunEphemeris.
+// Term `Row` added to the sums (the lanes above); rows without a longitude or
+// a distance amplitude add nothing to those sums, as in SunEphemeris.
 template <std::size_t Row>
-inline void AddSampleTerms(const double* sine, const double* cosine, SampleSums& sums) {
+inline void AddSampleTerms(const double* sine, const double* cosine, Lanes& longitude, Lanes& distance) {
   const double s = sine[Row];
   const double c = cosine[Row];
-  if constexpr (SolarSeries[Row][0] != 0.0) {
-    sums.longitude += s * SolarSeries[Row][0];
-    sums.longitudeEven += s * SampleRows.longitudeCos[Row];
-    sums.longitudeOdd += c * SampleRows.longitudeSin[Row];
-    sums.rate += c * SampleRows.longitudeRate[Row];
-  }
-  if constexpr (SolarSeries[Row][1] != 0.0) {
-    sums.distance += c * SolarSeries[Row][1];
-    sums.distanceEven += c * SampleRows.distanceCos[Row];
-    sums.distanceOdd += s * SampleRows.distanceSin[Row];
-  }
+  if constexpr (SolarSeries[Row][0] != 0.0) longitude += Lanes{s, s, c, c} * SampleRows.longitude[Row];
+  if constexpr (SolarSeries[Row][1] != 0.0) distance += Lanes{c, c, s, 0.0} * SampleRows.distance[Row];
 }
 
 // The angles of the fast path whose sines and cosines are taken together:
@@ -183,7 +162,8 @@ void EarthHeliocentric(double JD, Vector3& position, Vector3& velocity) {
   for (int k = 0; k < 3; ++k) velocity[k] = (columns[2][k] - columns[0][k]) / (2.0 * EarthVelocitySampleStep);
 }
 
-void FastEarthSample(double t, EarthSample& sample, ExtraAngles& extra) {
+__attribute__((target_clones("avx2", "default"))) void FastEarthSample(double t, EarthSample& sample,
+                                                                      ExtraAngles& extra) {
   const double step = EarthVelocitySampleStep;
   const double instants[3] = {t + step * -1.0, t, t + step};
   double U[3];
@@ -202,7 +182,8 @@ void FastEarthSample(double t, EarthSample& sample, ExtraAngles& extra) {
   }
 
   // Every angle at t, then all their sines and cosines in one loop.
-  alignas(32) double angle[AngleCount] = {};
+  alignas(32) double angle[AngleCount];
+  for (std::size_t i = ExtraAngle + ExtraAngles::Count; i < AngleCount; ++i) angle[i] = 0.0;
   alignas(32) double sine[AngleCount];
   alignas(32) double cosine[AngleCount];
   for (std::size_t row = 0; row < SolarSeries.size(); ++row) angle[row] = U[1] * SeriesFrequency[row] + SeriesPhase[row];
@@ -220,24 +201,24 @@ void FastEarthSample(double t, EarthSample& sample, ExtraAngles& extra) {
     extra.cosine[i] = cosine[ExtraAngle + i];
   }
 
-  // The series' sums at t and at t ∓ 0.1 (index 0, 1, 2).
-  SampleSums sums;
+  // The series' sums at t and at t ∓ 0.1 (index 0, 1, 2), and the rate sum.
+  Lanes longitude = {0.0, 0.0, 0.0, 0.0};
+  Lanes distance = {0.0, 0.0, 0.0, 0.0};
   [&]<std::size_t... Row>(std::index_sequence<Row...>) {
-    (AddSampleTerms<Row>(sine, cosine, sums), ...);
+    (AddSampleTerms<Row>(sine, cosine, longitude, distance), ...);
   }(std::make_index_sequence<SolarSeries.size()>{});
-  const double longitudeSum[3] = {sums.longitudeEven - sums.longitudeOdd, sums.longitude,
-                                  sums.longitudeEven + sums.longitudeOdd};
-  const double distanceSum[3] = {sums.distanceEven + sums.distanceOdd, sums.distance,
-                                 sums.distanceEven - sums.distanceOdd};
+  const double longitudeSum[3] = {longitude[1] - longitude[2], longitude[0], longitude[1] + longitude[2]};
+  const double distanceSum[3] = {distance[1] + distance[2], distance[0], distance[1] - distance[2]};
+  const double rateSum = longitude[3];
 
   // Longitude and distance of each sample; the sines and cosines of the outer
   // samples' angles from the centre's.
   double lambda[3];
-  double distance[3];
+  double sampleDistance[3];
   for (int k = 0; k < 3; ++k) {
     lambda[k] = FastFloorRemainder(SolarLongitudeAtJ2000 + SolarLongitudeRate * U[k] + SolarSeriesUnit * longitudeSum[k],
                                    FullTurn, 1.0 / FullTurn);
-    distance[k] = SolarMeanDistance + SolarSeriesUnit * distanceSum[k];
+    sampleDistance[k] = SolarMeanDistance + SolarSeriesUnit * distanceSum[k];
   }
   double sinLambda[3], cosLambda[3], sinEpsilon[3], cosEpsilon[3];
   SinCos(lambda[1], sinLambda[1], cosLambda[1]);
@@ -254,19 +235,21 @@ void FastEarthSample(double t, EarthSample& sample, ExtraAngles& extra) {
     if (d > Pi) d -= FullTurn;
     if (d < -Pi) d += FullTurn;
     AddSmallAngle(sinLambda[1], cosLambda[1], d, sinLambda[k], cosLambda[k]);
-    AddSmallAngle(sinEpsilon[1], cosEpsilon[1], epsilon[k] - epsilon[1], sinEpsilon[k], cosEpsilon[k]);
+    // The obliquity and the precession angles change by less than 1e-7 radian
+    // in 0.1 day.
+    AddTinyAngle(sinEpsilon[1], cosEpsilon[1], epsilon[k] - epsilon[1], sinEpsilon[k], cosEpsilon[k]);
     const PrecessionTrig& p = precession[1];
     PrecessionTrig& q = precession[k];
-    AddSmallAngle(p.sinZeta, p.cosZeta, zeta[k] - zeta[1], q.sinZeta, q.cosZeta);
-    AddSmallAngle(p.sinZ, p.cosZ, z[k] - z[1], q.sinZ, q.cosZ);
-    AddSmallAngle(p.sinTheta, p.cosTheta, theta[k] - theta[1], q.sinTheta, q.cosTheta);
+    AddTinyAngle(p.sinZeta, p.cosZeta, zeta[k] - zeta[1], q.sinZeta, q.cosZeta);
+    AddTinyAngle(p.sinZ, p.cosZ, z[k] - z[1], q.sinZ, q.cosZ);
+    AddTinyAngle(p.sinTheta, p.cosTheta, theta[k] - theta[1], q.sinTheta, q.cosTheta);
   }
 
   // Columns: the Earth seen from the Sun at the three samples, J2000.0.
   Vector3 columns[3];
   for (int k = 0; k < 3; ++k) {
-    const Vector3 ofDate = {distance[k] * cosLambda[k], distance[k] * (sinLambda[k] * cosEpsilon[k]),
-                            distance[k] * (sinLambda[k] * sinEpsilon[k])};
+    const Vector3 ofDate = {sampleDistance[k] * cosLambda[k], sampleDistance[k] * (sinLambda[k] * cosEpsilon[k]),
+                            sampleDistance[k] * (sinLambda[k] * sinEpsilon[k])};
     Vector3 j2000{};
     ApplyPrecession(precession[k], ofDate, j2000);
     for (int i = 0; i < 3; ++i) columns[k][i] = -j2000[i];
@@ -289,7 +272,7 @@ void FastEarthSample(double t, EarthSample& sample, ExtraAngles& extra) {
 
   sample.cosMeanObliquity = cosEpsilon[1];
   sample.sinMeanObliquity = sinEpsilon[1];
-  sample.longitudeRate = (SolarLongitudeRate + SolarSeriesUnit * sums.rate) / DaysPerTenJulianMillennia;
+  sample.longitudeRate = (SolarLongitudeRate + SolarSeriesUnit * rateSum) / DaysPerTenJulianMillennia;
 }
 
 void BarycentreFromSun(double JD, Vector3& position, Vector3& velocity) {
