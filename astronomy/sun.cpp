@@ -100,7 +100,7 @@ const RowConstants SampleRows = [] {
 // Term `Row` added to the sums (the lanes above); rows without a longitude or
 // a distance amplitude add nothing to those sums, as in SunEphemeris.
 template <std::size_t Row>
-inline void AddSampleTerms(const double* sine, const double* cosine, Lanes& longitude, Lanes& distance) {
+__attribute__((always_inline)) inline void AddSampleTerms(const double* sine, const double* cosine, Lanes& longitude, Lanes& distance) {
   const double s = sine[Row];
   const double c = cosine[Row];
   if constexpr (SolarSeries[Row][0] != 0.0) longitude += Lanes{s, s, c, c} * SampleRows.longitude[Row];
@@ -204,7 +204,7 @@ __attribute__((target_clones("avx2", "default"))) void FastEarthSample(double t,
   // The series' sums at t and at t ∓ 0.1 (index 0, 1, 2), and the rate sum.
   Lanes longitude = {0.0, 0.0, 0.0, 0.0};
   Lanes distance = {0.0, 0.0, 0.0, 0.0};
-  [&]<std::size_t... Row>(std::index_sequence<Row...>) {
+  [&]<std::size_t... Row>(std::index_sequence<Row...>) __attribute__((always_inline)) {
     (AddSampleTerms<Row>(sine, cosine, longitude, distance), ...);
   }(std::make_index_sequence<SolarSeries.size()>{});
   const double longitudeSum[3] = {longitude[1] - longitude[2], longitude[0], longitude[1] + longitude[2]};
