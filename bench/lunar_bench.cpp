@@ -54,6 +54,15 @@ static void BM_SolarTermSearches_Year(benchmark::State& state) {
 }
 BENCHMARK(BM_SolarTermSearches_Year)->Unit(benchmark::kMicrosecond);
 
+// The lunar years 1700 to 2200, each once: the side-by-side script in
+// bench/peer times the same years with the nearest peer.
+static void BM_LunarYearOf_1700to2200(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int year = 1700; year <= 2200; ++year) benchmark::DoNotOptimize(LunarYearOf(year).NewMoons.data());
+  }
+}
+BENCHMARK(BM_LunarYearOf_1700to2200)->Unit(benchmark::kMillisecond);
+
 // Every lunar year the calendar offers, 1600 to 9999, in one pass.
 static void BM_LunarYearOf_AllYears(benchmark::State& state) {
   for (auto _ : state) {

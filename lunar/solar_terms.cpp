@@ -52,8 +52,9 @@ SolarLongitudeCrossing FindSolarLongitude(double a, double b, double target) {
   // First point: a Newton step on the estimate of the longitude (the series'
   // largest rows and the constant of aberration, within about 20 arcseconds
   // of the full chain) at its own rate from the middle of the bracket.  The
-  // rate changes by at most 3e-4 of itself a day, so from up to five days
-  // away this lands within about a quarter of an hour of the crossing.
+  // rate changes by under 6e-4 of itself a day, so from up to five days away
+  // the step misses by under 0.008 day, and the estimate's own error adds
+  // 0.006 day at most: within about twenty minutes of the crossing.
   const double middle = (a + b) / 2.0;
   double estimateRate = 0.0;
   const double estimate = ApproximateSolarLongitude(middle, estimateRate);
