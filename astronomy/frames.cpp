@@ -5,6 +5,7 @@
 #include "astronomy_internal.h"
 #include "constants.h"
 #include "day_numbers.h"
+#include "fast_trig.h"
 
 namespace ModuleQuenboXelmar {
 
@@ -30,21 +31,9 @@ void Precess(double fromJD, Vector3 inVector, double toJD, Vector3& outVector) {
   zeta /= ArcsecondsPerRadian;
   z /= ArcsecondsPerRadian;
   theta /= ArcsecondsPerRadian;
-  const double cosZeta = std::cos(zeta);
-  const double sinZeta = std::sin(zeta);
-  const double cosZ = std::cos(z);
-  const double sinZ = std::sin(z);
-  const double cosTheta = std::cos(theta);
-  const double sinTheta = std::sin(theta);
-
-  const double x = inVector[0];
-  const double y = inVector[1];
-  const double w = inVector[2];
-  outVector[0] = (cosZeta * cosTheta * cosZ - sinZeta * sinZ) * x + (-sinZeta * cosTheta * cosZ - cosZeta * sinZ) * y -
-                 sinTheta * cosZ * w;
-  outVector[1] = (cosZeta * cosTheta * sinZ + sinZeta * cosZ) * x + (-sinZeta * cosTheta * sinZ + cosZeta * cosZ) * y -
-                 sinTheta * sinZ * w;
-  outVector[2] = cosZeta * sinTheta * x - sinZeta * sinTheta * y + cosTheta * w;
+  const detail::PrecessionTrig p = {std::cos(zeta), std::sin(zeta), std::cos(z),
+                                     std::sin(z),    std::cos(theta), std::sin(theta)};
+  detail::ApplyPrecession(p, inVector, outVector);
 }
 
 void Nutate(double JD, int32_t direction, Vector3 inVector, Vector3& outVector) {
@@ -58,36 +47,8 @@ void Nutate(double JD, int32_t direction, Vector3 inVector, Vector3& outVector) 
   const double meanRadians = meanObliquity * DegreeToRadian;
   const double trueRadians = trueObliquity * DegreeToRadian;
   const double dpsiRadians = dpsi / ArcsecondsPerRadian;
-  const double cosMean = std::cos(meanRadians);
-  const double sinMean = std::sin(meanRadians);
-  const double cosTrue = std::cos(trueRadians);
-  const double sinTrue = std::sin(trueRadians);
-  const double cosDpsi = std::cos(dpsiRadians);
-  const double sinDpsi = std::sin(dpsiRadians);
-
-  // The nutation matrix N, mean of date to true of date.
-  const double n11 = cosDpsi;
-  const double n12 = -sinDpsi * cosMean;
-  const double n13 = -sinDpsi * sinMean;
-  const double n21 = sinDpsi * cosTrue;
-  const double n22 = cosDpsi * cosMean * cosTrue + sinMean * sinTrue;
-  const double n23 = cosDpsi * sinMean * cosTrue - cosMean * sinTrue;
-  const double n31 = sinDpsi * sinTrue;
-  const double n32 = cosDpsi * cosMean * sinTrue - sinMean * cosTrue;
-  const double n33 = cosDpsi * sinMean * sinTrue + cosMean * cosTrue;
-
-  const double x = inVector[0];
-  const double y = inVector[1];
-  const double w = inVector[2];
-  if (direction == 0) {
-    outVector[0] = n11 * x + n12 * y + n13 * w;
-    outVector[1] = n21 * x + n22 * y + n23 * w;
-    outVector[2] = n31 * x + n32 * y + n33 * w;
-  } else {
-    outVector[0] = n11 * x + n21 * y + n31 * w;
-    outVector[1] = n12 * x + n22 * y + n32 * w;
-    outVector[2] = n13 * x + n23 * y + n33 * w;
-  }
+  detail::ApplyNutation(std::cos(meanRadians), std::sin(meanRadians), std::cos(trueRadians), std::sin(trueRadians),
+                        std::cos(dpsiRadians), std::sin(dpsiRadians), direction, inVector, outVector);
 }
 
 void Aberrate(Vector3 position, Vector3 observerVelocity, double lightTime, Vector3& outPosition) {
@@ -122,20 +83,65 @@ void RaDecToVector(double rightAscension, double declination, double distance, V
   outVector[2] = distance * std::sin(delta);
 }
 
-void TdbToTt(double tdbJD, double& ttJD, double& secondsDifference) {
+namespace {
+
+// Amplitudes of the two periodic terms of TDB − TT, seconds: the Earth's
+// eccentric anomaly, and the difference of the mean longitudes of the Sun and
+// Jupiter.
+constexpr double TdbEccentricTerm = 0.001658;
+constexpr double TdbJupiterTerm = 0.00002073;
+
+// The Sun's mean anomaly g (radians) and the difference of the mean longitudes
+// of the Sun and of Jupiter (radians) at tdbJD.
+struct TdbArguments {
+  double meanAnomaly;
+  double longitudeDifference;
+};
+
+// Angles in arcseconds are reduced to one turn by Reduce.
+template <typename Reduce>
+TdbArguments TdbArgumentsAt(double tdbJD, Reduce reduce) {
   const double d = tdbJD - J2000;
   // Mean anomaly of the Sun, radians.
-  const double g =
-      FloorRemainder((357.51716 + 0.985599987 * d) * ArcsecondsPerDegree, ArcsecondsPerTurn) / ArcsecondsPerRadian;
+  const double g = reduce((357.51716 + 0.985599987 * d) * ArcsecondsPerDegree) / ArcsecondsPerRadian;
   // Mean longitudes of the Sun and of Jupiter, arcseconds.
-  const double meanLongitudeSun = FloorRemainder((280.46435 + 0.9856091 * d) * ArcsecondsPerDegree, ArcsecondsPerTurn);
-  const double meanLongitudeJupiter =
-      FloorRemainder((34.40438 + 0.083086762 * d) * ArcsecondsPerDegree, ArcsecondsPerTurn);
+  const double meanLongitudeSun = reduce((280.46435 + 0.9856091 * d) * ArcsecondsPerDegree);
+  const double meanLongitudeJupiter = reduce((34.40438 + 0.083086762 * d) * ArcsecondsPerDegree);
+  return {g, meanLongitudeSun / ArcsecondsPerRadian - meanLongitudeJupiter / ArcsecondsPerRadian};
+}
+
+}  // namespace
+
+namespace detail {
+
+double FastTdbMinusTt(double tdbJD) {
+  const TdbArguments arguments = TdbArgumentsAt(tdbJD, [](double x) {
+    return FastFloorRemainder(x, ArcsecondsPerTurn, 1.0 / ArcsecondsPerTurn);
+  });
+  const double g = arguments.meanAnomaly;
+  alignas(32) double angle[4] = {g, arguments.longitudeDifference, 0.0, 0.0};
+  alignas(32) double sine[4];
+  alignas(32) double cosine[4];
+  SinCosAll(angle, sine, cosine);
+  // sin 2g from sin g and cos g; sin e from sin g and cos g, e − g being small.
+  const double e = g + EarthOrbitEccentricity * sine[0] +
+                   0.5 * EarthOrbitEccentricity * EarthOrbitEccentricity * (2.0 * sine[0] * cosine[0]);
+  double sinE = 0.0;
+  double cosE = 0.0;
+  AddSmallAngle(sine[0], cosine[0], e - g, sinE, cosE);
+  return TdbEccentricTerm * sinE + TdbJupiterTerm * sine[1];
+}
+
+}  // namespace detail
+
+void TdbToTt(double tdbJD, double& ttJD, double& secondsDifference) {
+  const TdbArguments arguments =
+      TdbArgumentsAt(tdbJD, [](double x) { return FloorRemainder(x, ArcsecondsPerTurn); });
+  const double g = arguments.meanAnomaly;
   // Eccentric anomaly to second order in the eccentricity.
   const double e = g + EarthOrbitEccentricity * std::sin(g) +
                    0.5 * EarthOrbitEccentricity * EarthOrbitEccentricity * std::sin(2.0 * g);
-  secondsDifference = 0.001658 * std::sin(e) + 0.00002073 * std::sin(meanLongitudeSun / ArcsecondsPerRadian -
-                                                                        meanLongitudeJupiter / ArcsecondsPerRadian);
+  secondsDifference = TdbEccentricTerm * std::sin(e) + TdbJupiterTerm * std::sin(arguments.longitudeDifference);
   ttJD = tdbJD - secondsDifference / SecondsPerDay;
 }
 

@@ -4,6 +4,7 @@
 #include "astronomy_internal.h"
 #include "constants.h"
 #include "day_numbers.h"
+#include "fast_trig.h"
 #include "nutation.h"
 #include "series_tables.h"
 
@@ -82,17 +83,23 @@ inline void AddTerms(SeriesSums& s, const AngleTable& t) {
   if constexpr (K < NutationOblRate.size()) s.oblRate += NutationOblRate[K] * t.cosine[NutationOblRateIndex[K]];
 }
 
-// Δψ and Δε (arcseconds) at T from fundamental arguments already computed for T.
-void NutationFromArguments(double T, const FundamentalArgumentArray& args, double& dpsi, double& deps) {
-  AngleTable t;
+using detail::NutationBaseAngleCount;
 
-  // Angles 0..4: (1 + m) × argument k; the only sine and cosine evaluations.
-  for (int j = 0; j < 5; ++j) {
+// The five base angles (1 + m) × argument k, angles 0..4 of the series.
+void BaseAngles(const FundamentalArgumentArray& args, double* angle) {
+  for (std::size_t j = 0; j < NutationBaseAngleCount; ++j) {
     const int k = NutationBaseArgs[2 * j];
     const int m = NutationBaseArgs[2 * j + 1];
-    const double angle = args[k] * (1 + m);
-    t.cosine[j] = std::cos(angle);
-    t.sine[j] = std::sin(angle);
+    angle[j] = args[k] * (1 + m);
+  }
+}
+
+// Δψ and Δε (arcseconds) at T from the sines and cosines of the base angles.
+void NutationFromBase(double T, const double* sine, const double* cosine, double& dpsi, double& deps) {
+  AngleTable t;
+  for (std::size_t j = 0; j < NutationBaseAngleCount; ++j) {
+    t.sine[j] = sine[j];
+    t.cosine[j] = cosine[j];
   }
   // Angles 5..105 by the recipe, unrolled with the indexes known at compile time.
   [&t]<std::size_t... I>(std::index_sequence<I...>) {
@@ -109,24 +116,39 @@ void NutationFromArguments(double T, const FundamentalArgumentArray& args, doubl
   deps = (sums.obl + T * sums.oblRate) / NutationUnitsPerArcsecond;
 }
 
+// Δψ and Δε (arcseconds) at T from fundamental arguments already computed for
+// T: the base angles' sines and cosines are the only ones evaluated.
+void NutationFromArguments(double T, const FundamentalArgumentArray& args, double& dpsi, double& deps) {
+  double angle[NutationBaseAngleCount];
+  BaseAngles(args, angle);
+  double sine[NutationBaseAngleCount];
+  double cosine[NutationBaseAngleCount];
+  for (std::size_t j = 0; j < NutationBaseAngleCount; ++j) {
+    cosine[j] = std::cos(angle[j]);
+    sine[j] = std::sin(angle[j]);
+  }
+  NutationFromBase(T, sine, cosine, dpsi, deps);
+}
+
+// The fundamental arguments at T, each reduced to [0, 2π) by Reduce.
+template <typename Reduce>
+void FundamentalArgumentsWith(double T, FundamentalArgumentArray& args, Reduce reduce) {
+  // l, mean anomaly of the Moon.
+  args[0] = reduce(2.35554839354394 + T * (8328.6914228839 + T * (0.000151795163555396 + 3.10280755910103e-7 * T)));
+  // l′, mean anomaly of the Sun.
+  args[1] = reduce(6.24003593932602 + T * (628.301956024184 + T * (-2.79737494000202e-6 - 5.81776417331443e-8 * T)));
+  // F, mean argument of latitude of the Moon.
+  args[2] = reduce(1.62790193397196 + T * (8433.46615831845 + T * (5.3329504922049e-8 * T - 6.42717497046912e-5)));
+  // D, mean elongation of the Moon from the Sun.
+  args[3] = reduce(5.19846951357992 + T * (7771.37714617064 + T * (9.21145994108118e-8 * T - 3.34085107652581e-5)));
+  // Ω, mean longitude of the Moon's ascending node.
+  args[4] = reduce(2.18243862436099 + T * (T * (3.61428599267159e-5 + 3.87850944887629e-8 * T) - 33.7570459337535));
+}
+
 }  // namespace
 
 void FundamentalArguments(double T, FundamentalArgumentArray& args) {
-  // l, mean anomaly of the Moon.
-  args[0] = FloorRemainder(
-      2.35554839354394 + T * (8328.6914228839 + T * (0.000151795163555396 + 3.10280755910103e-7 * T)), FullTurn);
-  // l′, mean anomaly of the Sun.
-  args[1] = FloorRemainder(
-      6.24003593932602 + T * (628.301956024184 + T * (-2.79737494000202e-6 - 5.81776417331443e-8 * T)), FullTurn);
-  // F, mean argument of latitude of the Moon.
-  args[2] = FloorRemainder(
-      1.62790193397196 + T * (8433.46615831845 + T * (5.3329504922049e-8 * T - 6.42717497046912e-5)), FullTurn);
-  // D, mean elongation of the Moon from the Sun.
-  args[3] = FloorRemainder(
-      5.19846951357992 + T * (7771.37714617064 + T * (9.21145994108118e-8 * T - 3.34085107652581e-5)), FullTurn);
-  // Ω, mean longitude of the Moon's ascending node.
-  args[4] = FloorRemainder(
-      2.18243862436099 + T * (T * (3.61428599267159e-5 + 3.87850944887629e-8 * T) - 33.7570459337535), FullTurn);
+  FundamentalArgumentsWith(T, args, [](double x) { return FloorRemainder(x, FullTurn); });
 }
 
 void NutationAngles(double T, double& dpsi, double& deps) {
@@ -136,6 +158,16 @@ void NutationAngles(double T, double& dpsi, double& deps) {
 }
 
 namespace detail {
+
+void FastNutationBaseAngles(double T, double* angle) {
+  FundamentalArgumentArray args{};
+  FundamentalArgumentsWith(T, args, [](double x) { return FastFloorRemainder(x, FullTurn, 1.0 / FullTurn); });
+  BaseAngles(args, angle);
+}
+
+void FastNutationFromBaseAngles(double T, const double* sine, const double* cosine, double& dpsi, double& deps) {
+  NutationFromBase(T, sine, cosine, dpsi, deps);
+}
 
 void ObliquityAndNutation(double JD, FundamentalArgumentArray& args, double& meanObliquity,
                           double& trueObliquity, double& dpsi, double& deps) {

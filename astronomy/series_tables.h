@@ -119,6 +119,14 @@ inline constexpr std::array<double, 4> PlanetMeanMotion = {
 // pure distance term; row 11, with the period of the synodic month, carries the
 // Earth's monthly motion about the Earth–Moon barycentre, so the series
 // describes the Earth's centre.
+// The mean terms the series is added to: the Sun's geometric longitude at
+// J2000.0 (radians) and its rate (radians per 10000 Julian years, precession
+// included, since the series refers to the mean equinox of date), and the
+// mean distance (AU).
+inline constexpr double SolarLongitudeAtJ2000 = 4.9353929;
+inline constexpr double SolarLongitudeRate = 62833.196168;
+inline constexpr double SolarMeanDistance = 1.0001026;
+
 inline constexpr std::array<std::array<double, 4>, 50> SolarSeries = {{
     {403406,      0, 4.721964,     1.621043},
     {195207, -97597, 5.937458, 62830.348067},

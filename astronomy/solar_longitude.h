@@ -19,4 +19,27 @@ namespace ModuleQuenboXelmar {
 // both, positive on the side y > 0.
 double SolarLongitudeFromWinterSolstice(double JD);
 
+namespace detail {
+
+// One evaluation of SolarLongitudeFromWinterSolstice with what a search for
+// a given longitude needs besides it.
+struct SolarLongitudeSample {
+  double degrees = 0.0;          // SolarLongitudeFromWinterSolstice(JD)
+  double degreesPerDay = 0.0;    // rate of the Sun's geometric longitude (series derivative)
+  double cosObliquity = 0.0;     // cosine of the mean obliquity of date
+  double equatorX = 0.0;         // the apparent Sun, true equator and equinox of date, AU:
+  double equatorY = 0.0;         //   x towards the equinox, y towards 6 h
+};
+
+// The evaluation behind SolarLongitudeFromWinterSolstice.
+SolarLongitudeSample SampleSolarLongitude(double JD);
+
+// A cheap estimate of the same longitude (degrees from the winter solstice,
+// in [0, 360)) from the mean terms and the seven largest rows of the solar
+// series with the constant of aberration; within about 20 arcseconds of the
+// full chain (nutation is left out).  rate receives degrees per day.
+double ApproximateSolarLongitude(double JD, double& degreesPerDay);
+
+}  // namespace detail
+
 }  // namespace ModuleQuenboXelmar

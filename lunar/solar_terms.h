@@ -11,9 +11,23 @@ namespace ModuleQuenboXelmar {
 
 // The instant in [a, b] (dynamical time) at which the apparent solar
 // longitude counted from the winter solstice reaches target (0 .. 360), to
-// well within a second; the nearer end of the bracket when that instant lies
-// outside it.
+// well within a millisecond; the nearer end of the bracket when that instant
+// lies outside it.  At 90 and 270 the longitude jumps across the target as the
+// Sun crosses the equator (the sign of y decides the side); there the instant
+// is that of the crossing of the equator.
 double SolarLongitudeSearch(double a, double b, double target);
+
+namespace detail {
+
+// The search of SolarLongitudeSearch, with the number of evaluations of the
+// apparent solar longitude it took.
+struct SolarLongitudeCrossing {
+  double instant = 0.0;
+  int evaluations = 0;
+};
+SolarLongitudeCrossing FindSolarLongitude(double a, double b, double target);
+
+}  // namespace detail
 
 // The local JulianDay of term i (0 小寒 .. 23 冬至) of year: the search within
 // its bracket (days 1 to 10 of month 1 + i / 2 for even i, 15 to 24 for odd i)

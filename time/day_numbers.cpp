@@ -22,8 +22,6 @@ JulianDay JulianDayFromDate(int32_t year, int32_t month, int32_t day, double hou
   return static_cast<double>(n) - 0.5 + hours / HoursPerDay;
 }
 
-double FloorRemainder(double x, double m) { return x - std::floor(x / m) * m; }
-
 double NormalizedRadians(double degrees) { return FloorRemainder(degrees, DegreesPerTurn) * DegreeToRadian; }
 
 double ArcTan2(double y, double x) {

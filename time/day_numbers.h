@@ -32,7 +32,7 @@ JulianDay JulianDayFromDate(int32_t year, int32_t month, int32_t day, double hou
 inline double DayNumberOf(JulianDay x);
 
 // x − Int(x / m) × m: the remainder with the sign of the divisor.
-double FloorRemainder(double x, double m);
+inline double FloorRemainder(double x, double m);
 
 // Degrees reduced to [0, 360) and turned into radians, in [0, 2π).
 double NormalizedRadians(double degrees);
@@ -50,3 +50,4 @@ bool IsLeapYear(int32_t year);
 #include <cmath>
 
 inline double ModuleQuenboXelmar::DayNumberOf(JulianDay x) { return std::floor(x + 0.5); }
+inline double ModuleQuenboXelmar::FloorRemainder(double x, double m) { return x - std::floor(x / m) * m; }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 
 #include "astronomy.h"
 #include "day_numbers.h"
@@ -82,15 +85,22 @@ TEST(SolarLongitudeFromWinterSolstice, StaysInRangeAndRisesThroughTheYear) {
   }
 }
 
-// The fast evaluation shares the solar-series samples between the heliocentric
-// and the barycentric state; it must give the very bits of the public chain.
-TEST(SolarLongitudeFromWinterSolstice, IsBitIdenticalToThePublicProceduresStepByStep) {
+// The fast evaluation samples the solar series once and takes the neighbouring
+// samples, the vectors and the small angles by the addition theorems, with its
+// own sine and cosine; only last bits may differ from the public chain.
+TEST(SolarLongitudeFromWinterSolstice, AgreesWithThePublicProceduresStepByStep) {
   const double first = JulianDayFromDate(1600, 1, 1, 0);
   const double last = JulianDayFromDate(9999, 12, 31, 23.999);
   const int count = 400;
+  double worst = 0;
   for (int i = 0; i < count; ++i) {
     // An irregular fraction of the day so that every hour and season is visited.
     const double jd = first + (last - first) * i / (count - 1) + std::fmod(i * 0.618033988749895, 1.0);
-    EXPECT_EQ(SolarLongitudeFromWinterSolstice(jd), StepByStep(jd)) << std::setprecision(17) << jd;
+    const double difference = std::fabs(SolarLongitudeFromWinterSolstice(jd) - StepByStep(jd));
+    EXPECT_LE(difference, 1e-9) << std::setprecision(17) << jd;
+    worst = std::max(worst, difference);
   }
+  std::ostringstream text;
+  text << std::scientific << worst;
+  RecordProperty("WorstDifferenceDegrees", text.str());
 }
