@@ -71,6 +71,15 @@ std::vector<LunarMonthSpan> MonthsOf(int lunarYear, TimeScale scale) {
   return months;
 }
 
+std::optional<LunarMonthSpan> MonthOf(sys_days day, TimeScale scale) {
+  if (!InRange(day)) return std::nullopt;
+  const auto data = YearDataOf(GregorianYearOf(day), scale);
+  std::optional<LunarMonthSpan> month;
+  for (const LunarMonthSpan& m : data->months)
+    if (m.first <= day) month = m;
+  return month;
+}
+
 std::vector<SolarTerm> SolarTermsOf(year y, TimeScale scale) {
   if (!InRange(y)) return {};
   const auto data = YearDataOf(static_cast<int>(y), scale);

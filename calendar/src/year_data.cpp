@@ -32,6 +32,21 @@ std::shared_ptr<const YearData> Compute(int year, TimeScale scale) {
       break;
     }
 
+  // The lunar months that touch the year, from the one in progress on
+  // 1 January to the one begun by the year's last new moon.
+  auto monthOf = [](double number) {
+    const double whole = std::floor(number);
+    return LunarMonth{static_cast<int>(whole), number != whole};
+  };
+  data->months.push_back({monthOf(r.FirstMonthNumber), DayOfNumber(r.FirstMonthStart), 0});
+  double start = r.FirstMonthStart;
+  for (size_t i = 0; i < r.NewMoons.size(); ++i) {
+    data->months.back().length = static_cast<int>(r.NewMoons[i] - start);
+    data->months.push_back({monthOf(r.MonthNumbers[i]), DayOfNumber(r.NewMoons[i]), 0});
+    start = r.NewMoons[i];
+  }
+  data->months.back().length = static_cast<int>(r.NextNewMoon - start);
+
   using namespace std::chrono;
   const sys_days first{std::chrono::year{year} / January / 1};
   const sys_days end{std::chrono::year{year + 1} / January / 1};
@@ -49,9 +64,8 @@ std::shared_ptr<const YearData> Compute(int year, TimeScale scale) {
     }
     CalendarDay cd;
     cd.date = day;
-    const double whole = std::floor(number);
     cd.lunar.year = firstMonthStart >= 0 && D < firstMonthStart ? year - 1 : year;
-    cd.lunar.month = {static_cast<int>(whole), number != whole};
+    cd.lunar.month = monthOf(number);
     cd.lunar.day = static_cast<int>(D - monthStart) + 1;
     while (term < 24 && r.SolarTerms[term] < D) ++term;
     if (term < 24 && r.SolarTerms[term] == D) cd.term = static_cast<int>(term);

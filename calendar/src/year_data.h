@@ -17,6 +17,9 @@ struct YearData {
   int year = 0;
   TimeScale scale = TimeScale::Dynamical;
   std::vector<CalendarDay> days;          // 1 January .. 31 December
+  // The lunar months that touch the year, whole: the first begins on or
+  // before 1 January, the last ends after the year's last new moon.
+  std::vector<LunarMonthSpan> months;
   std::array<double, 24> termInstants{};  // local JulianDays, unrounded
   std::array<int, 24> termDays{};         // the day of each term, as days since 1970-01-01
 };

@@ -385,3 +385,20 @@ TEST(Calendar, TraditionalNamesHoldNoSimplifiedCharacter) {
   EXPECT_EQ(Nayin(*ParseGanzhi("壬辰"), Script::Traditional), "長流水");
   EXPECT_EQ(Nayin(*ParseGanzhi("壬辰")), "常流水");  // the simplified names stay as they are
 }
+
+TEST(Calendar, MonthOfADayAgreesWithTheMonthsOfItsLunarYear) {
+  for (int y = 1600; y <= 9990; y += 37 * kYearStep) {
+    for (const LunarMonthSpan& span : MonthsOf(y)) {
+      for (sys_days d : {span.first, span.first + days{span.length - 1}}) {
+        const std::optional<LunarMonthSpan> m = MonthOf(d);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->first, span.first) << y;
+        EXPECT_EQ(m->length, span.length) << y;
+        EXPECT_EQ(m->month, span.month) << y;
+      }
+    }
+  }
+  // The month in progress on the first day covered began before it.
+  EXPECT_EQ(MonthOf(FirstDay)->first, FirstDay - days{15});
+  EXPECT_EQ(MonthOf(FirstDay - days{1}), std::nullopt);
+}

@@ -113,6 +113,11 @@ struct LunarMonthSpan {
 };
 std::vector<LunarMonthSpan> MonthsOf(int lunarYear, TimeScale scale = TimeScale::Dynamical);
 
+// The lunar month a day belongs to, whole: its first day may lie before
+// FirstDay and its last after LastDay.  nullopt for a day outside FirstDay ..
+// LastDay.  Cheaper than MonthsOf: it needs only the day's Gregorian year.
+std::optional<LunarMonthSpan> MonthOf(std::chrono::sys_days day, TimeScale scale = TimeScale::Dynamical);
+
 // --------------------------------------------------------------- 干支
 
 // One of the sixty stem-branch pairs (干支) of the sexagenary cycle.
