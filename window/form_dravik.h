@@ -10,20 +10,27 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "conversions.h"
 #include "date_search.h"
 #include "day_panel.h"
+#include "wannianli/calendar.h"
 #include "year_table.h"
 
+class CalendarGrid;
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTimer;
 class DropDownList;
 
-// A label that reports a click (press and release inside it).
+// A label that reports a click (press and release inside it).  One that takes
+// the keyboard focus (今, the link) reports Enter and Space as a click too and
+// shows a focus frame.
 class ClickLabel : public QLabel {
   Q_OBJECT
  public:
@@ -35,6 +42,8 @@ class ClickLabel : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool pressed_ = false;
@@ -78,8 +87,31 @@ class FormDravik : public QWidget {
   // outside the years of the year box are ignored.
   void ShowDate(QDate date);
 
-  // The clock: one tick of TimerNow.
+  // The clock: one tick of TimerNow.  When the clock passes midnight, today's
+  // mark moves (with the month, if today was shown and selected); when it
+  // passes into another double-hour, the panel's current hour follows.
   void TickClock();
+
+  // The keyboard focus goes to the grid, where the arrows, PageUp/PageDown,
+  // Home and End act on the selected day.
+  void FocusGrid();
+
+  // Ctrl+C on the grid: the selected day's description; on the list of found
+  // dates: the selected dates, one a line.
+  void CopySelectedDay();
+  void CopyFoundDates();
+
+  // Ctrl+G: asks for a Gregorian date and shows it; a text that is no date of
+  // the calendar gets a message and changes nothing.
+  void AskAndGoToDate();
+
+  // The time scale everything the window computes is reckoned in; remember
+  // stores the choice for the next start.
+  void SetTimeScale(wannianli::TimeScale scale, bool remember);
+  wannianli::TimeScale Scale() const { return scale_; }
+
+  // The grid's context menu at a global position.
+  void ShowGridMenu(QPoint globalPosition);
 
   // Conversions offered to other programs; they read (and move) the one
   // year table, like everything the window shows.
@@ -106,6 +138,12 @@ class FormDravik : public QWidget {
   using MessageFunction = std::function<void(QWidget* parent, const QString& title, const QString& text, MessageIcon)>;
   static void SetMessageFunction(MessageFunction show);
 
+  // The go-to-date box asks through this function (a text, or nothing when
+  // cancelled); tests replace it so that no modal box waits for typing.
+  using AskTextFunction = std::function<std::optional<QString>(QWidget* parent, const QString& title,
+                                                               const QString& label, const QString& text)>;
+  static void SetAskTextFunction(AskTextFunction ask);
+
   const YearTable& yearTable() const { return table_; }
   ClickLabel* LBDay(int c) const { return LBDay_[size_t(c)]; }
   ClickLabel* LBDayNL(int c) const { return LBDayNL_[size_t(c)]; }
@@ -127,11 +165,26 @@ class FormDravik : public QWidget {
   QLineEdit* Text干支 = nullptr;
   QTimer* TimerNow = nullptr;
 
+  // The keyboard face of the grid and its context menu.
+  CalendarGrid* Grid = nullptr;
+  QMenu* GridMenu = nullptr;
+  QAction* CopyAction = nullptr;
+  QAction* GoToDateAction = nullptr;
+  QAction* TodayAction = nullptr;
+  QAction* UniversalTimeAction = nullptr;  // checked: 按世界时（ΔT）推算
+  QAction* TimeScaleStatusAction = nullptr;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();
+  void CreateKeyboardAndMenus();  // the grid layer, names, tab order, shortcuts, menu
+  void RestoreSettings();
+  void SaveSearchBoxes() const;
+  void ShowCellTexts(int year, int month);  // tooltips and accessible names of the cells
+  void MarkCells(int selected);             // today's and the selected cell for the grid layer
   void ShowPanel(const DayPanel& panel);
   void ShowMonth(QDate firstOfMonth);
   void SelectDayNumber(int day);  // selects the first cell showing this day of the month
@@ -142,6 +195,11 @@ class FormDravik : public QWidget {
   DateConversions conversions_{table_};
   DayPanel shown_;
   int selected_ = -1;
+  wannianli::TimeScale scale_ = wannianli::TimeScale::Dynamical;
+  std::array<QDate, 42> cellDates_{};  // the day of each cell, invalid outside the month
+  std::array<bool, 42> cellRed_{};     // the cell's lunar text is red (a term, 春节)
+  QDate clockDay_;                     // the clock's date and double-hour at the last tick
+  int clockHour_ = -1;
   std::array<ClickLabel*, 42> LBDay_{};
   std::array<ClickLabel*, 42> LBDayNL_{};
 };

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 
+#include "date_input.h"
 #include "date_text.h"
 #include "form_dravik.h"
 
@@ -79,19 +80,18 @@ QString FormDravik::干支六字转公历日期(const QString& query, QDate star
 }
 
 void FormDravik::RunSearch() {
-  const auto end = ParseDateText(Text4->text());
-  const auto start = ParseDateText(Text3->text());
-  for (const auto& [date, box, caption] :
-       {std::tuple{start, Text3, QStringLiteral("起始日期")}, std::tuple{end, Text4, QStringLiteral("终止日期")}}) {
-    if (!date) {
-      ShowMessage(caption + QStringLiteral("“") + box->text() + QStringLiteral("”不是日期。请按 ") + AcceptedDateForms +
-                      QStringLiteral(" 的格式输入（年份 1000 至 9999）。"),
-                  MessageIcon::Error);
+  const DateInput start = ReadDateInput(QStringLiteral("起始日期"), Text3->text());
+  const DateInput end = ReadDateInput(QStringLiteral("终止日期"), Text4->text());
+  for (const auto& [input, box] : {std::pair{start, Text3}, std::pair{end, Text4}}) {
+    if (!input.date) {
+      ShowMessage(input.message, MessageIcon::Error);
       box->setFocus();
       return;
     }
   }
-  干支六字转公历日期(Text2->text(), *start, *end);
+  SaveSearchBoxes();
+  干支六字转公历日期(Text2->text(), *start.date, *end.date);
+  FocusGrid();
 }
 
 void FormDravik::ShowFoundDate(const QString& item) {
