@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "calendar_text.h"
 #include "conversions.h"
 #include "date_search.h"
-#include "ganzhi.h"
 #include "year_table.h"
 
 // A year table for a year not held, lunar-year computation included.
@@ -17,8 +17,20 @@ static void BM_BuildYearTable(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildYearTable)->Unit(benchmark::kMillisecond);
 
+// A year table for a year whose days the calendar keeps from before: the
+// texts alone.
+static void BM_BuildYearTable_DaysKept(benchmark::State& state) {
+  YearTable table;
+  int year = 2012;
+  for (auto _ : state) {
+    table.BuildYearTable(static_cast<int16_t>(year));
+    benchmark::DoNotOptimize(table.List汇总.data());
+    year = year == 2012 ? 2013 : 2012;
+  }
+}
+BENCHMARK(BM_BuildYearTable_DaysKept)->Unit(benchmark::kMicrosecond);
+
 static void BM_SixCharacters_YearHeld(benchmark::State& state) {
-  Module干支::InitGanzhiTables();
   YearTable table;
   DateConversions conversions(table);
   conversions.获取公历的干支六字(QDate(2012, 12, 21));
@@ -27,7 +39,6 @@ static void BM_SixCharacters_YearHeld(benchmark::State& state) {
 BENCHMARK(BM_SixCharacters_YearHeld)->Unit(benchmark::kMicrosecond);
 
 static void Search(benchmark::State& state, QDate from, QDate to) {
-  Module干支::InitGanzhiTables();
   for (auto _ : state) {
     YearTable table;
     DateConversions conversions(table);
@@ -35,4 +46,5 @@ static void Search(benchmark::State& state, QDate from, QDate to) {
   }
 }
 BENCHMARK_CAPTURE(Search, InitialRange, QDate(1600, 1, 1), QDate(2100, 12, 31))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Search, WholeRange, QDate(1600, 1, 1), QDate(9999, 12, 31))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, WholeRange, ToQDate(wannianli::FirstDay), ToQDate(wannianli::LastDay))
+    ->Unit(benchmark::kMillisecond);

@@ -10,12 +10,10 @@
 #include "conversions.h"
 #include "date_search.h"
 #include "date_text.h"
-#include "ganzhi.h"
 #include "year_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static YearTable table = [] {
-    Module干支::InitGanzhiTables();
     YearTable t;
     t.BuildYearTable(2012);
     return t;

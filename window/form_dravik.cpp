@@ -14,10 +14,10 @@
 #include <optional>
 
 #include "calendar_grid.h"
+#include "calendar_text.h"
 #include "contrast.h"
 #include "credits.h"
 #include "drop_down_list.h"
-#include "ganzhi.h"
 #include "local_clock.h"
 #include "month_grid.h"
 #include "pictures.h"
@@ -73,7 +73,7 @@ constexpr FontSpec kArial{"Arial", 10.5}, kSong12Bold{"宋体", 12, true}, kSong
 const ControlSpec kLayout[] = {
     {.name = "Picture1", .kind = Kind::Panel, .inPicture1 = false, .left = 360, .top = 240, .width = 6375, .height = 5400},
     {.name = "Label1(0)", .kind = Kind::Label, .inPicture1 = false, .left = 6960, .top = 240, .foreground = kPurple, .font = kArial, .text = "起始日期："},
-    {.name = "Text3", .kind = Kind::TextBox, .inPicture1 = false, .left = 6960, .top = 600, .width = 2055, .height = 375, .text = "1600-1-1"},
+    {.name = "Text3", .kind = Kind::TextBox, .inPicture1 = false, .left = 6960, .top = 600, .width = 2055, .height = 375},
     {.name = "Label1(1)", .kind = Kind::Label, .inPicture1 = false, .left = 6960, .top = 1080, .foreground = kPurple, .font = kArial, .text = "终止日期："},
     {.name = "Text4", .kind = Kind::TextBox, .inPicture1 = false, .left = 6960, .top = 1440, .width = 2055, .height = 375, .text = "2100-12-31"},
     {.name = "Label1(2)", .kind = Kind::Label, .inPicture1 = false, .left = 6960, .top = 1920, .foreground = kPurple, .font = kArial, .text = "查询干支："},
@@ -214,8 +214,13 @@ void SetLabelText(QLabel* label, const QString& text) {
   if (label->property(kAutoSize).toBool()) label->adjustSize();
 }
 
+// Sets a palette only where a colour changes: a new palette makes Qt restyle
+// and repaint the label, the main cost of filling the grid.
 void SetCellColours(QLabel* label, QRgb foreground, QRgb background) {
   QPalette palette = label->palette();
+  if (palette.color(QPalette::WindowText).rgb() == QColor::fromRgb(foreground).rgb() &&
+      palette.color(QPalette::Window).rgb() == QColor::fromRgb(background).rgb())
+    return;
   palette.setColor(QPalette::WindowText, QColor::fromRgb(foreground));
   palette.setColor(QPalette::Window, QColor::fromRgb(background));
   label->setPalette(palette);
@@ -310,7 +315,6 @@ FormDravik::FormDravik(QWidget* parent) : QWidget(parent) {
   CreateControls();
 
   // Start-up.
-  Module干支::InitGanzhiTables();
   PrepareWindow();
   CreateKeyboardAndMenus();
   GoToToday();
@@ -394,8 +398,16 @@ void FormDravik::CreateControls() {
   Text3 = static_cast<QLineEdit*>(find("Text3"));
   Text4 = static_cast<QLineEdit*>(find("Text4"));
   Text干支 = static_cast<QLineEdit*>(find("Text干支"));
+  Lb选定日 = static_cast<QLabel*>(find("Lb选定日"));
+  Lb年代 = static_cast<QLabel*>(find("Lb年代"));
+  Lb年月日 = static_cast<QLabel*>(find("Lb年月日"));
+  Lb纳音 = static_cast<QLabel*>(find("Lb纳音"));
+  Lb时辰顺序 = static_cast<QLabel*>(find("Lb时辰顺序"));
   LBDay_[0] = static_cast<ClickLabel*>(find("LBDay(0)"));
   LBDayNL_[0] = static_cast<ClickLabel*>(find("LBDayNL(0)"));
+
+  // The search runs from the calendar's first day by default.
+  Text3->setText(QString::number(int(wannianli::FirstYear)) + QStringLiteral("-1-1"));
 
   // The footer: the maker's credit line and the link to the web page.
   SetLabelText(static_cast<QLabel*>(find("Label2")), Credits::CreditLine);
@@ -466,8 +478,7 @@ void FormDravik::PrepareWindow() {
   {
     const QSignalBlocker blockYears(ComboNian), blockMonths(ComboYue);
     QStringList years;
-    years.reserve(8400);
-    for (int year = 1600; year <= 9999; ++year) years << QString::number(year);
+    for (int year = int(wannianli::FirstYear); year <= int(wannianli::LastYear); ++year) years << QString::number(year);
     ComboNian->addItems(years);
     for (int month = 1; month <= 12; ++month) ComboYue->addItem(QString::number(month));
   }
@@ -492,7 +503,7 @@ void FormDravik::FillMonthGrid(const QString& yearText, const QString& monthText
 void FormDravik::SelectDay(int16_t c) {
   if (c < 0 || c >= kCells) return;
   const std::optional<DayPanel> panel = SelectDayPanel(table_, ComboNian->currentText(), ComboYue->currentText(),
-                                                       LBDay_[size_t(c)]->text(), ModuleQuenboXelmar::LocalNow(), shown_);
+                                                       LBDay_[size_t(c)]->text(), ModuleQuenboXelmar::LocalNow());
   if (!panel) return;  // a cell outside the month
   for (int i = 0; i < kCells; ++i) {
     const QRgb background = i != c ? kWhite : panel->isToday ? kToday : kSelected;
@@ -508,24 +519,23 @@ void FormDravik::SelectDay(int16_t c) {
 }
 
 void FormDravik::ShowPanel(const DayPanel& panel) {
+  // The one place where the panel's texts meet the window's labels.
   shown_ = panel;
-  auto label = [this](const char* name) { return findChild<QLabel*>(QString::fromUtf8(name)); };
-  SetLabelText(label("Lb选定日"), panel.Lb选定日);
-  SetLabelText(label("Lb年代"), panel.Lb年代);
-  SetLabelText(label("Lb年月日"), panel.Lb年月日);
-  SetLabelText(label("Lb纳音"), panel.Lb纳音);
-  SetLabelText(label("Lb时辰顺序"), panel.Lb时辰顺序);
-  Text干支->setText(panel.Text干支);
+  SetLabelText(Lb选定日, panel.date);
+  SetLabelText(Lb年代, panel.lunarDate);
+  SetLabelText(Lb年月日, panel.pillars);
+  SetLabelText(Lb纳音, panel.nayin);
+  SetLabelText(Lb时辰顺序, panel.doubleHours);
+  Text干支->setText(panel.ganzhiNow);
   Text干支->setCursorPosition(0);
 }
 
 QDate FormDravik::SelectedDate() const {
-  if (selected_ < 0) return {};
-  return QDate::fromString(shown_.Lb选定日, QStringLiteral("yyyy-MM-dd"));
+  return selected_ < 0 ? QDate() : shown_.day;
 }
 
 void FormDravik::GoToToday() {
-  const QDate today = ToQDate(ModuleQuenboXelmar::LocalNow().date);
+  const QDate today = ToQDate(std::chrono::sys_days{ModuleQuenboXelmar::LocalNow().date});
   {
     // Both boxes change together; the steps below bring the view to today.
     const QSignalBlocker blockYears(ComboNian), blockMonths(ComboYue);
@@ -560,7 +570,7 @@ void FormDravik::ShowMonth(QDate firstOfMonth) {
 }
 
 void FormDravik::ShowDate(QDate date) {
-  if (!date.isValid() || date < QDate(1600, 1, 1) || date > QDate(9999, 12, 31)) return;
+  if (!date.isValid() || !wannianli::InRange(ToSysDays(date))) return;
   const QString year = QString::number(date.year());
   const QString month = QString::number(date.month());
   if (ComboNian->currentText() != year || ComboYue->currentText() != month) {

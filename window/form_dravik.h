@@ -113,8 +113,8 @@ class FormDravik : public QWidget {
   // The grid's context menu at a global position.
   void ShowGridMenu(QPoint globalPosition);
 
-  // Conversions offered to other programs; they read (and move) the one
-  // year table, like everything the window shows.
+  // Conversions offered to other programs, computed by the calendar; they
+  // leave the one year table on the years they convert (see DateConversions).
   QString 公历转为农历(QDate date);
   QString 农历转为公历(QDate lunarDate, int16_t ordinaryFlag);
   QString 农历转为公历(int lunarYear, int lunarMonth, int lunarDay, int16_t ordinaryFlag);
@@ -163,6 +163,11 @@ class FormDravik : public QWidget {
   QLineEdit* Text3 = nullptr;
   QLineEdit* Text4 = nullptr;
   QLineEdit* Text干支 = nullptr;
+  QLabel* Lb选定日 = nullptr;
+  QLabel* Lb年代 = nullptr;
+  QLabel* Lb年月日 = nullptr;
+  QLabel* Lb纳音 = nullptr;
+  QLabel* Lb时辰顺序 = nullptr;
   QTimer* TimerNow = nullptr;
 
   // The keyboard face of the grid and its context menu.

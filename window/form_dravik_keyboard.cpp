@@ -270,7 +270,7 @@ void FormDravik::AskAndGoToDate() {
   const QDate selected = SelectedDate();
   const std::optional<QString> text =
       TextAsker()(this, QStringLiteral("转到日期"),
-                  QStringLiteral("公历日期（%1，年份 %2）：").arg(AcceptedDateForms, CalendarYearRange()),
+                  QStringLiteral("公历日期（%1，年份 %2）：").arg(AcceptedDateForms, CalendarYears),
                   selected.isValid() ? selected.toString(QStringLiteral("yyyy-M-d")) : QString());
   if (!text) return;  // cancelled
   const DateInput input = ReadDateInput(QStringLiteral("日期"), *text);

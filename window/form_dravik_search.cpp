@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 
+#include "calendar_text.h"
 #include "date_input.h"
 #include "date_text.h"
 #include "form_dravik.h"
@@ -41,11 +42,10 @@ QString FormDravik::农历转为公历(int lunarYear, int lunarMonth, int lunarD
 }
 
 void FormDravik::ShowConvertedNayin() {
-  auto* label = findChild<QLabel*>(QStringLiteral("Lb纳音"));
-  if (!label || conversions_.Lb纳音.isEmpty() || label->text() == conversions_.Lb纳音) return;
-  label->setText(conversions_.Lb纳音);
-  label->adjustSize();
-  shown_.Lb纳音 = conversions_.Lb纳音;
+  if (conversions_.Lb纳音.isEmpty() || Lb纳音->text() == conversions_.Lb纳音) return;
+  Lb纳音->setText(conversions_.Lb纳音);
+  Lb纳音->adjustSize();
+  shown_.nayin = conversions_.Lb纳音;
 }
 
 QString FormDravik::获取公历的干支六字(QDate date) {
@@ -95,10 +95,12 @@ void FormDravik::RunSearch() {
 }
 
 void FormDravik::ShowFoundDate(const QString& item) {
-  const QDate date = ParseDateText(item).value_or(QDate());
+  // A found date as the list writes it; the calendar shows only its own years.
+  const QDate date = QDate::fromString(item, QStringLiteral("yyyy年MM月dd日"));
   if (!date.isValid()) return;
-  if (date.year() < 1600 || date.year() > 9999) {
-    ShowMessage(item + QStringLiteral("不在 1600 至 9999 年之间，日历无法显示。"), MessageIcon::Information);
+  if (!wannianli::InRange(ToSysDays(date))) {
+    ShowMessage(item + QStringLiteral("不在 ") + CalendarYears + QStringLiteral(" 年之间，日历无法显示。"),
+                MessageIcon::Information);
     return;
   }
   ShowDate(date);

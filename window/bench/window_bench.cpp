@@ -1,6 +1,6 @@
 // Timings of the window on Qt's offscreen platform: start-up to the first
-// painted window, and a change of year in the year box (year table rebuilt,
-// grid filled, the 1st selected).
+// painted window, a change of year in the year box (year table rebuilt, grid
+// filled, the 1st selected) and its parts.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -50,6 +50,42 @@ void ChangeOfYear(benchmark::State& state) {
   state.counters["builds"] = form.yearTable().BuildCount();
 }
 BENCHMARK(ChangeOfYear)->Unit(benchmark::kMillisecond);
+
+// The same through years whose calendar is not kept from before: the
+// astronomy of each year included.
+void ChangeOfYearComputed(benchmark::State& state) {
+  FormDravik form;
+  form.show();
+  QApplication::processEvents();
+  int year = 1900;
+  for (auto _ : state) {
+    form.ComboNian->setCurrentText(QString::number(year));
+    year = year == 2100 ? 1900 : year + 1;
+  }
+}
+BENCHMARK(ChangeOfYearComputed)->Unit(benchmark::kMillisecond);
+
+// The parts of a change of year: the grid of another month, then a day of it
+// selected, with the year table held.
+void FillMonthGridOnly(benchmark::State& state) {
+  FormDravik form;
+  form.show();
+  QApplication::processEvents();
+  const QString year = form.ComboNian->currentText();
+  int i = 0;
+  for (auto _ : state) form.FillMonthGrid(year, ++i % 2 ? QStringLiteral("4") : QStringLiteral("5"));
+}
+BENCHMARK(FillMonthGridOnly)->Unit(benchmark::kMicrosecond);
+
+void SelectDayOnly(benchmark::State& state) {
+  FormDravik form;
+  form.show();
+  QApplication::processEvents();
+  const int first = form.SelectedCell();
+  int i = 0;
+  for (auto _ : state) form.SelectDay(int16_t(first + (++i % 2 ? 1 : 0)));
+}
+BENCHMARK(SelectDayOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

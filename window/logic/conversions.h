@@ -1,11 +1,11 @@
 // Conversions between a Gregorian date, its lunar date and its stems and
-// branches, read from the year table (which they move to the years they
-// need).  The window offers them as its public methods.
+// branches, as the window offers them in its public methods.  The calendar
+// computes them; the conversions of a Gregorian date leave the year table on
+// that date's year, as the window's readers of the table expect.
 #pragma once
 
 #include <QDate>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 
 #include "year_table.h"
@@ -14,24 +14,25 @@ class DateConversions {
  public:
   explicit DateConversions(YearTable& table) : table_(table) {}
 
-  // Scratch of 农历转为公历: the days of one lunar year, from its 正月初一.
-  QStringList List转换;
-  // The 纳音 that the last 六字 conversion found for its year.
+  // The 纳音 of the year named in the last 六字 conversion: that of the lunar
+  // year that begins in the date's Gregorian year (before 立春 too).
   QString Lb纳音;
 
-  // Lunar text with 日, e.g. 壬辰(龙)年三月十一日; empty when the date is not
-  // in the table.  Leaves the table on the date's year.
+  // Lunar text with 日, e.g. 壬辰(龙)年三月十一日; empty for a date outside
+  // FirstDay .. LastDay.  Leaves the table on the date's year.
   QString 公历转为农历(QDate date);
 
   // The Gregorian date "yyyy-mm-dd" of a lunar date (year, month and day
   // numbers of the lunar year that begins in that Gregorian year); ordinaryFlag
   // −1 selects the ordinary month, any other value the leap month.  Empty when
-  // there is no such day.
+  // there is no such day.  Leaves the table on the year after the lunar year
+  // (on LastYear for the lunar year LastYear), where its last days lie.
   QString 农历转为公历(QDate lunarDate, int16_t ordinaryFlag);
   QString 农历转为公历(int lunarYear, int lunarMonth, int lunarDay, int16_t ordinaryFlag);
 
   // e.g. 壬辰年 壬子月 丙辰日; the year name changes at 立春, the month at each
-  // sectional term.  Sets Lb纳音.
+  // sectional term.  Sets Lb纳音 and leaves the table on the date's year.
+  // Empty for a date outside FirstDay .. LastDay.
   QString 获取公历的干支六字(QDate date);
 
   // The six characters, " ", and the double-hour hourIndex (1 = 子 .. 12 = 亥)
@@ -46,4 +47,3 @@ class DateConversions {
  private:
   YearTable& table_;
 };
-

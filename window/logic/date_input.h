@@ -1,7 +1,7 @@
 // A date typed into a box of the window (the search's start and end boxes, the
 // go-to-date box): the date, or the message that says what is wrong with the
 // text.  Every message names the box, the accepted forms and the calendar's
-// years, taken from the library's range.
+// years.
 #pragma once
 
 #include <QDate>
@@ -13,10 +13,7 @@ struct DateInput {
   QString message;            // otherwise what to tell the user
 };
 
-// The calendar's years for messages: 1600 至 9999.
-QString CalendarYearRange();
-
 // caption names the box in the message, e.g. 起始日期.  An empty (or blank)
-// box, a text that is no date in an accepted form, and a date outside the
-// calendar's years each get their own message.
+// box is said to be empty; any other text that is no date of the calendar in
+// an accepted form (ParseDateText) is quoted.
 DateInput ReadDateInput(const QString& caption, const QString& text);

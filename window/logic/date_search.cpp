@@ -1,7 +1,8 @@
 #include "date_search.h"
 
-#include "date_ganzhi.h"
-#include "ganzhi.h"
+#include <optional>
+
+#include "calendar_text.h"
 
 namespace {
 
@@ -20,6 +21,23 @@ SearchOutcome NothingFound(const QString& queryText) {
   return outcome;
 }
 
+// The last date the search looks at: the days from startDate on that carry the
+// day name come every 60 days, and of them the search looks, for the years y
+// = yF, yF + 60, … up to y2, at those of the Gregorian years y and y + 1 up to
+// endDate (the years that can carry the year name).
+std::optional<QDate> LastCandidate(int yF, int y2, QDate startDate, QDate endDate, wannianli::Ganzhi dayName) {
+  const QDate dF = startDate.addDays(dayName - wannianli::DayGanzhi(ToSysDays(startDate)));
+  std::optional<QDate> last;
+  for (int y = yF; y <= y2; y += 60) {
+    QDate dt = dF;
+    const qint64 gap = dF.daysTo(QDate(y, 1, 1));
+    if (gap > 0) dt = dF.addDays((gap + 59) / 60 * 60);
+    const QDate end = qMin(endDate, QDate(y + 1, 12, 31));
+    if (dt <= end) last = dt.addDays(dt.daysTo(end) / 60 * 60);
+  }
+  return last;
+}
+
 }  // namespace
 
 SearchOutcome 干支六字转公历日期(DateConversions& conversions, const QString& queryText, QDate startDate,
@@ -34,45 +52,37 @@ SearchOutcome 干支六字转公历日期(DateConversions& conversions, const QS
     outcome.message = {QStringLiteral("输入的八字错误！"), MessageIcon::Error};
     return outcome;
   }
-  const std::string YQ = Q.left(2).toStdString();
-  const std::string DQ = Q.mid(4, 2).toStdString();
+  const std::optional<wannianli::Ganzhi> YQ = wannianli::ParseGanzhi(Q.left(2).toStdString());
+  const std::optional<wannianli::Ganzhi> MQ = wannianli::ParseGanzhi(Q.mid(2, 2).toStdString());
+  const std::optional<wannianli::Ganzhi> DQ = wannianli::ParseGanzhi(Q.mid(4, 2).toStdString());
   const int y1 = startDate.year();
   const int y2 = endDate.year();
 
   // The first year carrying the year name.  A year name runs from 立春 of its
   // year into the next Gregorian year, so the year before the start year
   // counts too: its name covers the start of January.
-  int yF = 0;
-  for (int y = y1 - 1; y <= y1 + 60 && yF == 0; ++y)
-    if (Module干支::YearGanzhi(static_cast<int16_t>(y)) == YQ) yF = y;
-  if (yF == 0) return NothingFound(queryText);
+  if (!YQ) return NothingFound(queryText);
+  const int yF = y1 - 1 + (*YQ - wannianli::YearGanzhi(y1 - 1));
   if (y2 < yF) {
     outcome.message = {QStringLiteral("没有结果！"), MessageIcon::Information};
     return outcome;
   }
-
-  // The first day carrying the day name; the others follow every 60 days.
-  QDate dF;
-  for (int i = 0; i <= 60 && !dF.isValid(); ++i)
-    if (Module干支::DayGanzhi(ToYmd(startDate.addDays(i))) == DQ) dF = startDate.addDays(i);
-  if (!dF.isValid()) return NothingFound(queryText);
+  if (!DQ) return NothingFound(queryText);
 
   outcome.listReplaced = true;
-  for (int y = yF; y <= y2; y += 60) {
-    // The candidates of years y and y + 1, in date order: jump to the first
-    // one on or after 1 January of y instead of stepping through the range.
-    QDate dt = dF;
-    const qint64 gap = dF.daysTo(QDate(y, 1, 1));
-    if (gap > 0) dt = dF.addDays((gap + 59) / 60 * 60);
-    for (; dt <= endDate && dt.year() <= y + 1; dt = dt.addDays(60)) {
-      const QString X = WithoutSeparators(conversions.获取公历的干支六字(dt));
-      if (X.left(6) != Q.left(6)) continue;
-      const QString shown = dt.toString(QStringLiteral("yyyy年MM月dd日"));
+  if (MQ) {
+    for (const std::chrono::sys_days day :
+         wannianli::FindDays(*YQ, *MQ, *DQ, ToSysDays(startDate), ToSysDays(endDate))) {
+      const QString shown = ToQDate(day).toString(QStringLiteral("yyyy年MM月dd日"));
       outcome.found.append(shown);
       outcome.result += shown + u' ';
       if (onFound) onFound(shown);
     }
   }
+  // The search reads the stems and branches of its last candidate last: the
+  // table and the 纳音 are left on that candidate's year.
+  if (const std::optional<QDate> last = LastCandidate(yF, y2, startDate, endDate, *DQ))
+    conversions.获取公历的干支六字(*last);
   if (outcome.found.isEmpty()) {
     outcome.message = NothingFound(queryText).message;
   } else {

@@ -1,8 +1,9 @@
 // The stems-and-branches date search: every date of a range whose year,
-// month and day carry six given characters.  It walks the days that carry
-// the wanted day name within the years that can carry the wanted year name,
-// and compares all six characters of each.  Headless: it returns the found
-// dates and the message the window shows.
+// month and day carry six given characters, as the calendar finds them.
+// The first year that carries the wanted year name decides whether there can
+// be any result at all; the last date the search looks at is converted last,
+// so the year table and the 纳音 are left on its year.  Headless: it returns
+// the found dates and the message the window shows.
 #pragma once
 
 #include <QDate>

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "calendar_text.h"
+
 std::optional<QDate> ParseDateText(const QString& text) {
   static const QRegularExpression kForms(
       QStringLiteral("^([0-9]{4})(?:-([0-9]{1,2})-([0-9]{1,2})|年([0-9]{1,2})月([0-9]{1,2})日)$"));
@@ -12,6 +14,6 @@ std::optional<QDate> ParseDateText(const QString& text) {
   const int month = match.captured(dashed ? 2 : 4).toInt();
   const int day = match.captured(dashed ? 3 : 5).toInt();
   const QDate date(year, month, day);
-  if (year < 1000 || !date.isValid()) return std::nullopt;
+  if (!date.isValid() || !wannianli::InRange(ToSysDays(date))) return std::nullopt;
   return date;
 }

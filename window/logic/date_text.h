@@ -5,9 +5,16 @@
 #include <QString>
 #include <optional>
 
+#include "wannianli/calendar.h"
+
 // The accepted forms, for messages.
 inline const QString AcceptedDateForms = QStringLiteral("2012-4-1、2012-04-01 或 2012年4月1日");
 
-// The date written in one of the accepted forms with a four-digit year
-// (1000 .. 9999); nothing for any other text.  Blanks around it are ignored.
+// The years of the calendar, for messages: "1600 至 9999".
+inline const QString CalendarYears = QString::number(static_cast<int>(wannianli::FirstYear)) + QStringLiteral(" 至 ") +
+                                     QString::number(static_cast<int>(wannianli::LastYear));
+
+// The date written in one of the accepted forms, from the calendar's first day
+// to its last (FirstDay .. LastDay); nothing for any other text.  Blanks
+// around it are ignored.
 std::optional<QDate> ParseDateText(const QString& text);

@@ -1,6 +1,6 @@
 // The texts and colours of the month grid: 42 cells, Sunday to Saturday, six
 // rows, each a Gregorian day number above one lunar text.  Computed from the
-// year table alone, so the window only copies them into its labels.
+// days of the year table, so the window only copies them into its labels.
 #pragma once
 
 #include <QString>
@@ -20,16 +20,13 @@ struct MonthGrid {
   int dayCount = 0;     // days filled; 0 when the table does not hold the month
 };
 
-// The lunar text of one item of List汇总 as the grid shows it before the
-// month names are adjusted: the solar term when one falls on the day, else
-// the month name on 初一 (闰 included), else the lunar day.
-QString GridLunarText(const QString& item);
+// The lunar text of a day as the grid shows it: the solar term when one falls
+// on the day; else on the first day of a lunar month its name (十一月 and
+// 十二月 for 冬月 and 腊月, 闰 before a leap month), and 春节 for the first day
+// of 正月 (not of a leap 闰正月); else the lunar day.
+QString GridLunarText(const wannianli::CalendarDay& day);
 
-// The month name adjusted for the grid: 冬月 reads 十一月, 腊月 十二月, and the
-// first month (正月, not a leap 闰正月) 春节.
-QString GridMonthWording(QString text);
-
-// The grid of month monthText ("1" .. "12") of year yearText ("1600" ..
-// "9999") as the selectors show them.  The table must hold that year; when it
-// holds no item for the 1st, or the texts are no month, all cells are empty.
+// The grid of month monthText ("1" .. "12") of year yearText as the selectors
+// show them.  When the table does not hold that year, or the texts are no
+// month, all cells are empty.
 MonthGrid FillMonthGrid(const YearTable& table, const QString& yearText, const QString& monthText);

@@ -4,11 +4,9 @@
 
 #include "date_search.h"
 #include "date_text.h"
-#include "ganzhi.h"
 
 class DateSearch : public ::testing::Test {
  protected:
-  void SetUp() override { Module干支::InitGanzhiTables(); }
   YearTable table;
   DateConversions c{table};
   SearchOutcome Search(const QString& query, QDate from = {1600, 1, 1}, QDate to = {2100, 12, 31}) {
@@ -26,6 +24,10 @@ TEST_F(DateSearch, TheInitialQueryOverTheInitialRange) {
   EXPECT_TRUE(outcome.listReplaced);
   EXPECT_EQ(outcome.message.text, "查询完毕！共有 4 项。点击即可显示！ ");
   EXPECT_EQ(outcome.message.icon, MessageIcon::Information);
+  // The search reads its last candidate, a 丙辰 day of 2073, last: the table
+  // and the 纳音 are left on that year (癸巳, 常流水).
+  EXPECT_TRUE(table.Holds(2073));
+  EXPECT_EQ(c.Lb纳音, "常流水");
   // An hour name after the six characters changes nothing.
   EXPECT_EQ(Search("壬辰年 壬子月 丙辰日 庚子时").found, outcome.found);
 }
@@ -44,6 +46,7 @@ TEST_F(DateSearch, RefusedInputsKeepTheList) {
   EXPECT_EQ(tooEarly.message.text, "没有结果！");
   EXPECT_EQ(tooEarly.message.icon, MessageIcon::Information);
   EXPECT_FALSE(tooEarly.listReplaced);
+  EXPECT_EQ(table.BuildCount(), 0);  // refused searches look at no date
 }
 
 TEST_F(DateSearch, NothingFound) {
@@ -54,6 +57,14 @@ TEST_F(DateSearch, NothingFound) {
     EXPECT_EQ(outcome.message.text, QStringLiteral("查询完毕！没有 ") + query + QStringLiteral(" 项。请检查输入正确与否！ "));
     EXPECT_EQ(outcome.message.icon, MessageIcon::Error);
   }
+}
+
+TEST_F(DateSearch, TheWholeRange) {
+  const auto outcome = Search("甲子年 丙寅月 甲子日", {1600, 1, 1}, {9999, 12, 31});
+  EXPECT_EQ(outcome.found.size(), 68);
+  EXPECT_EQ(outcome.found.mid(0, 3), QStringList({"1624年02月27日", "1684年02月12日", "1864年02月29日"}));
+  EXPECT_TRUE(table.Holds(9965));
+  EXPECT_EQ(Search("癸亥年 甲子月 甲子日", {9990, 1, 1}, {9999, 12, 31}).message.text, "没有结果！");
 }
 
 TEST_F(DateSearch, JanuaryDaysOfThePreviousYearNameAreFound) {
@@ -67,8 +78,10 @@ TEST(DateText, AcceptedForms) {
   EXPECT_EQ(ParseDateText("2012-4-1"), QDate(2012, 4, 1));
   EXPECT_EQ(ParseDateText(" 2012-04-01 "), QDate(2012, 4, 1));
   EXPECT_EQ(ParseDateText("2012年4月1日"), QDate(2012, 4, 1));
+  // The calendar's days, no others.
   EXPECT_EQ(ParseDateText("1600-1-1"), QDate(1600, 1, 1));
+  EXPECT_EQ(ParseDateText("9999年12月31日"), QDate(9999, 12, 31));
   for (const char* bad : {"", "2012-13-1", "abc", "2012/4/1", "2012-2-30", "12-4-1", "2012-4-1x", "0999-1-1",
-                          "2012年4月1", "２０１２-4-1", "2012-4-１"})
+                          "1599-12-31", "2012年4月1", "２０１２-4-1", "2012-4-１"})
     EXPECT_FALSE(ParseDateText(QString::fromUtf8(bad)).has_value()) << bad;
 }

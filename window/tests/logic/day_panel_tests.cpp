@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "day_panel.h"
-#include "ganzhi.h"
 
 namespace {
 
@@ -14,7 +13,6 @@ LocalDateTime At(int year, unsigned month, unsigned day, int hour, int minute = 
 
 class DayPanelTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { Module干支::InitGanzhiTables(); }
   DayPanel Select(int month, int day, LocalDateTime now = At(2000, 1, 1, 12)) {
     const auto panel = SelectDayPanel(table_, "2012", QString::number(month), QString::number(day), now);
     EXPECT_TRUE(panel.has_value());
@@ -35,18 +33,29 @@ TEST_F(DayPanelTest, DescribesDaysAroundTheYearAndMonthBoundaries) {
       {12, 6, "壬辰(龙)年十月廿三", "壬辰年 辛亥月 辛丑日"},
       {12, 7, "壬辰(龙)年十月廿四", "壬辰年 壬子月 壬寅日"},    // 大雪 begins the 子 month
       {12, 21, "壬辰(龙)年十一月初九", "壬辰年 壬子月 丙辰日"},  // 冬月 reads 十一月
+      {12, 13, "壬辰(龙)年十一月初一", "壬辰年 壬子月 戊申日"},
   };
   for (const auto& c : cases) {
     const DayPanel panel = Select(c.month, c.day);
-    EXPECT_EQ(panel.Lb年代, c.年代) << c.month << "-" << c.day;
-    EXPECT_EQ(panel.Lb年月日, c.年月日) << c.month << "-" << c.day;
-    EXPECT_EQ(panel.Lb纳音, "常流水");  // the 纳音 of 壬辰, before 立春 too
+    EXPECT_EQ(panel.lunarDate, c.年代) << c.month << "-" << c.day;
+    EXPECT_EQ(panel.pillars, c.年月日) << c.month << "-" << c.day;
+    EXPECT_EQ(panel.nayin, "常流水");  // the 纳音 of 壬辰, before 立春 too
+    EXPECT_EQ(panel.day, QDate(2012, c.month, c.day));
+    EXPECT_EQ(panel.date, QDate(2012, c.month, c.day).toString("yyyy-MM-dd"));
   }
+}
+
+TEST_F(DayPanelTest, LeapEleventhMonthAndTheNayinOfAnotherYear) {
+  const auto panel = SelectDayPanel(table_, "2033", "12", "22", At(2000, 1, 1, 12));
+  ASSERT_TRUE(panel.has_value());
+  EXPECT_EQ(panel->lunarDate, "癸丑(牛)年闰十一月初一");
+  EXPECT_EQ(panel->nayin, "桑松木");
+  EXPECT_TRUE(table_.Holds(2033));
 }
 
 TEST_F(DayPanelTest, ListsTheDoubleHoursOfTheDay) {
   // 2012-12-12 is a 丁 day: its 子 hour is 庚子.
-  EXPECT_EQ(Select(12, 12).Lb时辰顺序, "庚子 辛丑 壬寅 癸卯 甲辰 乙巳 丙午 丁未 戊申 己酉 庚戌 辛亥 ");
+  EXPECT_EQ(Select(12, 12).doubleHours, "庚子 辛丑 壬寅 癸卯 甲辰 乙巳 丙午 丁未 戊申 己酉 庚戌 辛亥 ");
 }
 
 TEST_F(DayPanelTest, CurrentDoubleHourMovesToTheNextDayAt2300) {
@@ -61,8 +70,8 @@ TEST_F(DayPanelTest, CurrentDoubleHourMovesToTheNextDayAt2300) {
   };
   for (const auto& c : cases) {
     const DayPanel panel = Select(12, 12, At(2020, 6, 1, c.hour, c.minute, c.second));
-    EXPECT_EQ(panel.Text干支, c.text) << c.hour << ":" << c.minute << ":" << c.second;
-    EXPECT_EQ(panel.Lb年月日, "壬辰年 壬子月 丁未日");  // the calendar day never moves
+    EXPECT_EQ(panel.ganzhiNow, c.text) << c.hour << ":" << c.minute << ":" << c.second;
+    EXPECT_EQ(panel.pillars, "壬辰年 壬子月 丁未日");  // the calendar day never moves
   }
 }
 
@@ -82,27 +91,13 @@ TEST_F(DayPanelTest, NoDateNoPanel) {
   EXPECT_EQ(table_.BuildCount(), 0);  // nothing built for texts that are no date
 }
 
-TEST_F(DayPanelTest, KeepsLunarDateAndNayinWhenTheTableHasNone) {
-  // A table that claims the year but holds no item for the day.
-  table_.List汇总 = {QStringLiteral("2012-01-01日辛卯(兔)年腊月初八空空")};
-  DayPanel shown;
-  shown.Lb年代 = QStringLiteral("壬辰(龙)年三月十一");
-  shown.Lb纳音 = QStringLiteral("剑锋金");
-  const auto panel = SelectDayPanel(table_, "2012", "4", "1", At(2012, 4, 15, 8), shown);
-  ASSERT_TRUE(panel.has_value());
-  EXPECT_EQ(panel->Lb选定日, "2012-04-01");
-  EXPECT_EQ(panel->Lb年代, "壬辰(龙)年三月十一");
-  EXPECT_EQ(panel->Lb纳音, "剑锋金");
-  EXPECT_EQ(table_.BuildCount(), 0);
-}
-
 TEST_F(DayPanelTest, BringsBackTheYearOnDisplay) {
   // Another action left the table on another year: the selection rebuilds it.
   table_.EnsureYear(2013);
   const DayPanel panel = Select(1, 20);
   EXPECT_TRUE(table_.Holds(2012));
-  EXPECT_EQ(panel.Lb年代, "辛卯(兔)年十二月廿七");
-  EXPECT_EQ(panel.Lb年月日, "辛卯年 辛丑月 庚辰日");
+  EXPECT_EQ(panel.lunarDate, "辛卯(兔)年十二月廿七");
+  EXPECT_EQ(panel.pillars, "辛卯年 辛丑月 庚辰日");
 }
 
 TEST(ClockText, WritesEveryFieldWithTwoDigits) {

@@ -7,24 +7,6 @@
 
 #include "year_table.h"
 
-TEST(DayRecords, TakenApart) {
-  const QString plain = QStringLiteral("2012-4-1,Sun  日,2012-3-11 壬辰(龙)年三月十一");
-  const QString term = QStringLiteral("2012-4-4,Wed  三,2012-3-14 壬辰(龙)年三月十四 清明");
-  EXPECT_EQ(RecordDate(plain), "2012-04-01");
-  EXPECT_EQ(RecordWeekday(plain), "日");
-  EXPECT_EQ(RecordLunarText(plain), "壬辰(龙)年三月十一");
-  EXPECT_EQ(RecordSolarTerm(plain), "空空");
-  EXPECT_EQ(RecordLunarText(term), "壬辰(龙)年三月十四");
-  EXPECT_EQ(RecordSolarTerm(term), "清明");
-  // Unreadable parts give the empty text, never a crash.
-  EXPECT_EQ(RecordDate("2012-13-1,x"), "");
-  EXPECT_EQ(RecordDate(""), "");
-  EXPECT_EQ(RecordWeekday("no commas"), "");
-  EXPECT_EQ(RecordLunarText(""), "");
-  EXPECT_EQ(RecordSolarTerm(""), "空空");
-  EXPECT_EQ(RecordSolarTerm("abc xy"), "空空");
-}
-
 TEST(YearTable, Year2012) {
   YearTable t;
   t.BuildYearTable(2012);
@@ -40,9 +22,7 @@ TEST(YearTable, Year2012) {
   ASSERT_EQ(t.List节气.size(), 24);
   EXPECT_EQ(t.List节气[2], "2012-02-04立春");
   EXPECT_EQ(t.List节气[23], "2012-12-21冬至");
-  EXPECT_EQ(t.List整理.size(), 366);
-  EXPECT_TRUE(t.List最初[0].contains(QStringLiteral("农历:")));  // December's summary is left behind
-  EXPECT_EQ(t.List最初.size(), 32);
+  EXPECT_EQ(t.Days().size(), 366u);
 }
 
 TEST(YearTable, LeapMonthsAcrossYearsAndBeforeALeapFirstMonth) {
@@ -74,4 +54,10 @@ TEST(YearTable, RebuildsOnlyForAnotherYear) {
   t.EnsureYear(2013);
   EXPECT_EQ(t.BuildCount(), 2);
   EXPECT_TRUE(t.List汇总[0].startsWith("2013-01-01"));
+  // Years the calendar does not cover leave every store empty.
+  for (const int year : {1599, 10000}) {
+    t.BuildYearTable(static_cast<int16_t>(year));
+    EXPECT_TRUE(t.List汇总.isEmpty() && t.List节气.isEmpty() && t.Lb立春.isEmpty() && t.Days().empty()) << year;
+    EXPECT_FALSE(t.Holds(year));
+  }
 }

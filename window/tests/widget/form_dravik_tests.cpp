@@ -245,6 +245,9 @@ TEST_F(FormDravikTest, WindowAndSelectorsAsDesigned) {
   for (int m = 1; m <= 12; ++m) EXPECT_EQ(form_->ComboYue->itemText(m - 1), QString::number(m));
   EXPECT_FALSE(form_->ComboNian->isEditable());
   EXPECT_FALSE(form_->ComboYue->isEditable());
+  // The search offers the calendar's first day to the initial end date.
+  EXPECT_EQ(form_->Text3->text(), "1600-1-1");
+  EXPECT_EQ(form_->Text4->text(), "2100-12-31");
 }
 
 TEST_F(FormDravikTest, DropDownListsOpenOnTheCurrentValueInWholeRows) {
@@ -694,16 +697,17 @@ TEST_F(FormDravikSearchTest, BoxesThatHoldNoDateStopTheSearch) {
   for (const Case& c : {Case{"2012-13-1", "2100-12-31", "起始日期“2012-13-1”不是日期。"},
                         Case{"1600-1-1", "abc", "终止日期“abc”不是日期。"}, Case{"", "2100-12-31", "起始日期为空。"},
                         Case{"1600-1-1", "2012/4/1", "终止日期“2012/4/1”不是日期。"},
-                        Case{"1200-1-1", "2100-12-31", "起始日期“1200-1-1”不在 1600 至 9999 年之间"}}) {
+                        Case{"1599-12-31", "2100-12-31", "起始日期“1599-12-31”不是日期。"},
+                        Case{"1600-1-1", "10000-1-1", "终止日期“10000-1-1”不是日期。"}}) {
     messages_.clear();
     form_->Text3->setText(QString::fromUtf8(c.start));
     form_->Text4->setText(QString::fromUtf8(c.end));
     form_->RunSearch();
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_TRUE(messages_[0].text.startsWith(QString::fromUtf8(c.says))) << messages_[0].text.toStdString();
+    EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("2012-4-1"))) << messages_[0].text.toStdString();
     // One range of years, the calendar's, in every message.
-    EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("1600 至 9999"))) << messages_[0].text.toStdString();
-    EXPECT_FALSE(messages_[0].text.contains(QStringLiteral("1000"))) << messages_[0].text.toStdString();
+    EXPECT_TRUE(messages_[0].text.endsWith(QStringLiteral("（年份 1600 至 9999）。"))) << messages_[0].text.toStdString();
     EXPECT_EQ(messages_[0].icon, MessageIcon::Error);
     EXPECT_EQ(Found(), QStringList{"2012年12月21日"});
   }
@@ -722,7 +726,7 @@ TEST_F(FormDravikSearchTest, AFoundDateOutsideTheYearsOfTheYearBoxIsNotShown) {
   const int selected = form_->SelectedCell();
   form_->ShowFoundDate(QStringLiteral("1599年12月31日"));
   ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("1600")));
+  EXPECT_EQ(messages_[0].text, "1599年12月31日不在 1600 至 9999 年之间，日历无法显示。");
   EXPECT_EQ(form_->ComboNian->currentText(), year);
   EXPECT_EQ(form_->ComboYue->currentText(), month);
   EXPECT_EQ(form_->SelectedCell(), selected);

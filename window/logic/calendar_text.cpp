@@ -1,0 +1,51 @@
+#include "calendar_text.h"
+
+namespace {
+
+using namespace std::chrono;
+
+// The Julian Day Number of 1970-01-01, the epoch of sys_days.
+constexpr qint64 kJulianDayOf1970 = 2440588;
+
+}  // namespace
+
+sys_days ToSysDays(QDate date) { return sys_days{days{date.toJulianDay() - kJulianDayOf1970}}; }
+
+QDate ToQDate(sys_days day) { return QDate::fromJulianDay(day.time_since_epoch().count() + kJulianDayOf1970); }
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString DateText(sys_days day) {
+  const year_month_day date{day};
+  const int numbers[3] = {int(date.year()), int(unsigned(date.month())), int(unsigned(date.day()))};
+  QChar text[10];
+  auto digits = [&text](int at, int value, int count) {
+    for (int i = count - 1; i >= 0; --i, value /= 10) text[at + i] = QChar(u'0' + value % 10);
+  };
+  digits(0, numbers[0], 4);
+  text[4] = u'-';
+  digits(5, numbers[1], 2);
+  text[7] = u'-';
+  digits(8, numbers[2], 2);
+  return QString(text, 10);
+}
+
+QString GanzhiText(wannianli::Ganzhi ganzhi) { return FromUtf8(wannianli::Name(ganzhi)); }
+
+QString SixCharacters(const wannianli::Pillars& pillars) {
+  return GanzhiText(pillars.year) + QStringLiteral("年 ") + GanzhiText(pillars.month) + QStringLiteral("月 ") +
+         GanzhiText(pillars.day) + u'日';
+}
+
+QString DoubleHoursText(wannianli::Ganzhi day) {
+  QString hours;
+  for (const wannianli::Ganzhi hour : wannianli::DoubleHoursOf(day)) hours += GanzhiText(hour) + u' ';
+  return hours;
+}
+
+QString WindowMonthName(wannianli::LunarMonth month) {
+  if (month.number == 11 || month.number == 12)
+    return (month.leap ? QStringLiteral("闰") : QString()) +
+           (month.number == 11 ? QStringLiteral("十一月") : QStringLiteral("十二月"));
+  return FromUtf8(wannianli::LunarMonthName(month));
+}

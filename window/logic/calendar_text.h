@@ -1,0 +1,33 @@
+// The calendar's values as the window writes them, and the steps between Qt's
+// dates and the calendar's days.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <chrono>
+#include <string_view>
+
+#include "wannianli/calendar.h"
+
+// A valid QDate as a day of the calendar, and back.
+std::chrono::sys_days ToSysDays(QDate date);
+QDate ToQDate(std::chrono::sys_days day);
+
+// A UTF-8 text of the calendar as a QString.
+QString FromUtf8(std::string_view text);
+
+// The day as "yyyy-mm-dd", four-digit year, two-digit month and day.
+QString DateText(std::chrono::sys_days day);
+
+// The two characters of a pair, e.g. 壬辰.
+QString GanzhiText(wannianli::Ganzhi ganzhi);
+
+// Year, month and day pillars, e.g. 壬辰年 壬子月 丙辰日.
+QString SixCharacters(const wannianli::Pillars& pillars);
+
+// The twelve double-hours of a day from 子 to 亥, each followed by a blank.
+QString DoubleHoursText(wannianli::Ganzhi day);
+
+// A lunar month as the panel and the grid name it: 正月 … 十月, 十一月 and 十二月
+// (not 冬月 and 腊月), with 闰 before a leap month.
+QString WindowMonthName(wannianli::LunarMonth month);
