@@ -118,7 +118,7 @@ class FormDravik : public QWidget {
   QString 公历转为农历(QDate date);
   QString 农历转为公历(QDate lunarDate, int16_t ordinaryFlag);
   QString 农历转为公历(int lunarYear, int lunarMonth, int lunarDay, int16_t ordinaryFlag);
-  QString 获取公历的干支六字(QDate date);  // also shows the year's 纳音 in Lb纳音
+  QString 获取公历的干支六字(QDate date);
   QString 获取公历的干支八字(QDate date, int16_t hourIndex);
   QString 获取公历的时辰顺序(QDate date);
 
@@ -194,7 +194,6 @@ class FormDravik : public QWidget {
   void ShowMonth(QDate firstOfMonth);
   void SelectDayNumber(int day);  // selects the first cell showing this day of the month
   void ShowMessage(const QString& text, MessageIcon icon);
-  void ShowConvertedNayin();  // Lb纳音 shows the 纳音 of the latest six-character conversion
 
   YearTable table_;
   DateConversions conversions_{table_};

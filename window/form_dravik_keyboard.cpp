@@ -293,6 +293,7 @@ void FormDravik::SetTimeScale(wannianli::TimeScale scale, bool remember) {
   scale_ = scale;
   // Everything shown is computed again in the new scale, on the same day.
   const QDate keep = SelectedDate();
+  table_.SetTimeScale(scale_);
   table_.EnsureYear(ComboNian->currentText().toInt());
   FillMonthGrid(ComboNian->currentText(), ComboYue->currentText());
   if (keep.isValid()) ShowDate(keep);

@@ -41,23 +41,10 @@ QString FormDravik::农历转为公历(int lunarYear, int lunarMonth, int lunarD
   return conversions_.农历转为公历(lunarYear, lunarMonth, lunarDay, ordinaryFlag);
 }
 
-void FormDravik::ShowConvertedNayin() {
-  if (conversions_.Lb纳音.isEmpty() || Lb纳音->text() == conversions_.Lb纳音) return;
-  Lb纳音->setText(conversions_.Lb纳音);
-  Lb纳音->adjustSize();
-  shown_.nayin = conversions_.Lb纳音;
-}
-
-QString FormDravik::获取公历的干支六字(QDate date) {
-  const QString six = conversions_.获取公历的干支六字(date);
-  ShowConvertedNayin();
-  return six;
-}
+QString FormDravik::获取公历的干支六字(QDate date) { return conversions_.获取公历的干支六字(date); }
 
 QString FormDravik::获取公历的干支八字(QDate date, int16_t hourIndex) {
-  const QString eight = conversions_.获取公历的干支八字(date, hourIndex);
-  ShowConvertedNayin();
-  return eight;
+  return conversions_.获取公历的干支八字(date, hourIndex);
 }
 
 QString FormDravik::获取公历的时辰顺序(QDate date) { return conversions_.获取公历的时辰顺序(date); }
@@ -74,7 +61,6 @@ QString FormDravik::干支六字转公历日期(const QString& query, QDate star
     List1->repaint();  // the search holds the thread: show each date as it is found
   });
   if (outcome.listReplaced) clearOnce();
-  ShowConvertedNayin();  // the conversions of the search leave their 纳音 in the panel
   ShowMessage(outcome.message.text, outcome.message.icon);
   return outcome.result;
 }

@@ -179,7 +179,7 @@ TEST_F(FormDravikTest, PanelDescribesTheClickedDay) {
     int month, day;
     QString 年代, 年月日, 纳音;
   } cases[] = {
-      {1, 20, "辛卯(兔)年十二月廿七", "辛卯年 辛丑月 庚辰日", "常流水"},  // before 立春
+      {1, 20, "辛卯(兔)年十二月廿七", "辛卯年 辛丑月 庚辰日", "松柏木"},  // before 立春: 辛卯's
       {5, 21, "壬辰(龙)年闰四月初一", "壬辰年 乙巳月 壬午日", "常流水"},
   };
   for (const auto& c : cases) {
@@ -645,6 +645,38 @@ TEST_F(FormDravikTest, TheWindowRemembersItsPlaceTheSearchBoxesAndTheTimeScale) 
   FormDravik::SetMessageFunction({});
 }
 
+TEST_F(FormDravikTest, UniversalTimeMovesWhatFallsNearMidnight) {
+  Open(Clock(2021, 12, 21));
+  auto lunar = [&](int day) { return form_->LBDayNL(CellOfDay(day))->text(); };
+  EXPECT_EQ(lunar(22), "冬至");  // by default at 00:00 of the 22nd
+  EXPECT_EQ(form_->TimeScaleStatusAction->text(), "当前：按力学时推算（默认，不计ΔT）");
+
+  form_->UniversalTimeAction->trigger();  // as chosen in the context menu
+  EXPECT_EQ(form_->Scale(), wannianli::TimeScale::Universal);
+  EXPECT_EQ(lunar(21), "冬至");  // 23:59 of the 21st in universal time
+  EXPECT_NE(lunar(22), "冬至");
+  EXPECT_EQ(Text("Lb选定日"), "2021-12-21");  // the selection stays
+  EXPECT_EQ(Background(form_->LBDay(CellOfDay(21))), kOrange);
+  const QString tip = form_->LBDayNL(CellOfDay(21))->toolTip();
+  EXPECT_TRUE(tip.contains("冬至 23:59")) << tip.toStdString();
+  EXPECT_TRUE(tip.endsWith("按世界时（ΔT）推算")) << tip.toStdString();
+  EXPECT_EQ(form_->TimeScaleStatusAction->text(), "当前：按世界时（ΔT）推算");
+
+  // The panel and the conversions follow: 立春 2083 on 3 February, the ninth
+  // month of 2057 from 28 September.
+  form_->ShowDate(QDate(2083, 2, 3));
+  EXPECT_TRUE(Text("Lb年月日").startsWith("癸卯年 甲寅月")) << Text("Lb年月日").toStdString();
+  EXPECT_EQ(form_->公历转为农历(QDate(2057, 9, 28)), "丁丑(牛)年九月初一日");
+
+  // Back to the default: everything as before.
+  form_->UniversalTimeAction->trigger();
+  EXPECT_TRUE(Text("Lb年月日").startsWith("壬寅年 癸丑月")) << Text("Lb年月日").toStdString();
+  EXPECT_NE(form_->公历转为农历(QDate(2057, 9, 28)), "丁丑(牛)年九月初一日");
+  form_->ShowDate(QDate(2021, 12, 21));
+  EXPECT_EQ(lunar(22), "冬至");
+  EXPECT_TRUE(form_->LBDayNL(CellOfDay(22))->toolTip().endsWith("按力学时推算（默认，不计ΔT）"));
+}
+
 // The search side of the window, with every message box caught.
 class FormDravikSearchTest : public FormDravikTest {
  protected:
@@ -738,11 +770,25 @@ TEST_F(FormDravikSearchTest, PublicConversionsAndTheirEffectOnThePanel) {
   EXPECT_EQ(form_->农历转为公历(1651, 1, 1, 0), "1651-02-20");
   EXPECT_EQ(form_->获取公历的干支八字(QDate(2012, 12, 21), 1), "壬辰年 壬子月 丙辰日 戊子时");
   EXPECT_EQ(form_->获取公历的干支六字(QDate(1984, 6, 1)), "甲子年 己巳月 丙寅日");
-  EXPECT_EQ(Text("Lb纳音"), "海中金");
-  // A click on a day of the month on display shows that day, not the year converted last.
+  // The panel keeps describing its day: the 纳音 beside 壬辰 stays 壬辰's.
+  EXPECT_EQ(Text("Lb年月日"), "壬辰年 甲辰月 丙午日");
+  EXPECT_EQ(Text("Lb纳音"), "常流水");
   ClickDay(20);
   EXPECT_EQ(Text("Lb选定日"), "2012-04-20");
   EXPECT_EQ(Text("Lb纳音"), "常流水");
+}
+
+TEST_F(FormDravikSearchTest, TheNayinIsThatOfTheYearShownAndASearchLeavesThePanel) {
+  form_->ShowDate(QDate(2034, 1, 1));  // before 立春: still 癸丑
+  EXPECT_TRUE(Text("Lb年月日").startsWith("癸丑年")) << Text("Lb年月日").toStdString();
+  EXPECT_EQ(Text("Lb纳音"), "桑松木");
+  auto panel = [&] {
+    return QStringList{Text("Lb选定日"), Text("Lb年代"), Text("Lb年月日"), Text("Lb纳音"), form_->Text干支->text()};
+  };
+  const QStringList before = panel();
+  QTest::mouseClick(form_->Command1, Qt::LeftButton);
+  EXPECT_EQ(Found().size(), 4);
+  EXPECT_EQ(panel(), before);
 }
 
 }  // namespace
