@@ -238,9 +238,12 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   mutable std::array<QAccessible::Id, CalendarGrid::kCells> ids_;
 };
 
-// The labels of the grid cells, LBDay(c) and LBDayNL(c), and the layer of the
-// grid lines LineH.
-bool IsGridPart(const QString& name) { return name.startsWith(u"LBDay") || name == u"LineH"; }
+// What a screen reader has no use for: the labels of the grid cells, LBDay(c)
+// and LBDayNL(c) (the grid table stands for them), the layer of the grid
+// lines LineH and the two coloured bands without text.
+bool IsGridPart(const QString& name) {
+  return name.startsWith(u"LBDay") || name == u"LineH" || name == u"Label98(7)" || name == u"Label98(10)";
+}
 
 // The calendar panel without the labels that make up the grid cells and the
 // layer of lines: the grid table stands for them.
