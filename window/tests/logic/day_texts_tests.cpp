@@ -4,6 +4,7 @@
 #include "date_input.h"
 #include "day_texts.h"
 #include "print_qstring.h"
+#include "year_table.h"
 
 namespace {
 
@@ -94,6 +95,23 @@ TEST(DateInput, SaysWhatIsWrongWithTheText) {
     EXPECT_EQ(input.date.has_value(), c.message.isEmpty()) << c.text.toStdString();
   }
   EXPECT_EQ(ReadDateInput("日期", "1600-1-1").date, QDate(1600, 1, 1));
+}
+
+TEST(YearTableScale, AnotherScaleEmptiesTheTableAndTheNextBuildUsesIt) {
+  using namespace std::chrono;
+  YearTable table;
+  table.EnsureYear(2021);
+  EXPECT_FALSE(table.Day(sys_days{2021y / December / 21})->term.has_value());
+  EXPECT_EQ(table.Day(sys_days{2021y / December / 22})->term, 23);  // 冬至
+  table.SetTimeScale(TimeScale::Universal);
+  EXPECT_FALSE(table.Holds(2021));
+  table.EnsureYear(2021);
+  EXPECT_EQ(table.Day(sys_days{2021y / December / 21})->term, 23);
+  EXPECT_TRUE(table.List汇总.at(354).endsWith("冬至")) << table.List汇总.at(354).toStdString();
+  const int builds = table.BuildCount();
+  table.SetTimeScale(TimeScale::Universal);  // the same scale keeps the table
+  table.EnsureYear(2021);
+  EXPECT_EQ(table.BuildCount(), builds);
 }
 
 }  // namespace
