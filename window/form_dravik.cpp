@@ -13,7 +13,9 @@
 #include <QWheelEvent>
 #include <optional>
 
+#include "calendar_grid.h"
 #include "calendar_text.h"
+#include "contrast.h"
 #include "credits.h"
 #include "drop_down_list.h"
 #include "local_clock.h"
@@ -314,6 +316,7 @@ FormDravik::FormDravik(QWidget* parent) : QWidget(parent) {
 
   // Start-up.
   PrepareWindow();
+  CreateKeyboardAndMenus();
   GoToToday();
 
   TimerNow = new QTimer(this);
@@ -322,7 +325,8 @@ FormDravik::FormDravik(QWidget* parent) : QWidget(parent) {
   connect(TimerNow, &QTimer::timeout, this, &FormDravik::TickClock);
   TimerNow->start();
 
-  Picture1->setFocus();
+  RestoreSettings();
+  FocusGrid();
 }
 
 void FormDravik::CreateControls() {
@@ -460,8 +464,14 @@ void FormDravik::PrepareWindow() {
   for (int c = 0; c < kCells; ++c) {
     Picture1->WatchWheel(LBDay_[size_t(c)]);
     Picture1->WatchWheel(LBDayNL_[size_t(c)]);
-    connect(LBDay_[size_t(c)], &ClickLabel::clicked, this, [this, c] { SelectDay(int16_t(c)); });
-    connect(LBDayNL_[size_t(c)], &ClickLabel::clicked, this, [this, c] { SelectDay(int16_t(c)); });
+    connect(LBDay_[size_t(c)], &ClickLabel::clicked, this, [this, c] {
+      SelectDay(int16_t(c));
+      FocusGrid();
+    });
+    connect(LBDayNL_[size_t(c)], &ClickLabel::clicked, this, [this, c] {
+      SelectDay(int16_t(c));
+      FocusGrid();
+    });
   }
   Picture1->RaiseLines();
 
@@ -484,8 +494,10 @@ void FormDravik::FillMonthGrid(const QString& yearText, const QString& monthText
     LBDayNL_[size_t(c)]->setText(cell.lunarText);
     SetCellColours(LBDay_[size_t(c)], kBlue, kWhite);
     SetCellColours(LBDayNL_[size_t(c)], cell.red ? kRed : kBlack, kWhite);
+    cellRed_[size_t(c)] = cell.red;
   }
   selected_ = -1;
+  ShowCellTexts(yearText.toInt(), monthText.toInt());
 }
 
 void FormDravik::SelectDay(int16_t c) {
@@ -496,9 +508,13 @@ void FormDravik::SelectDay(int16_t c) {
   for (int i = 0; i < kCells; ++i) {
     const QRgb background = i != c ? kWhite : panel->isToday ? kToday : kSelected;
     SetCellBackground(LBDay_[size_t(i)], background);
-    SetCellBackground(LBDayNL_[size_t(i)], background);
+    // A red term on the orange or green of the selection is darkened until it
+    // reads (4.5:1); elsewhere it keeps its red on white.
+    const QRgb text = cellRed_[size_t(i)] ? kRed : kBlack;
+    SetCellColours(LBDayNL_[size_t(i)], i == c ? ReadableOn(text, background) : text, background);
   }
   selected_ = c;
+  MarkCells(c);
   ShowPanel(*panel);
 }
 
@@ -569,7 +585,21 @@ void FormDravik::ShowDate(QDate date) {
   SelectDayNumber(date.day());
 }
 
-void FormDravik::TickClock() { SetLabelText(LBNow, ClockText(ModuleQuenboXelmar::LocalNow())); }
+void FormDravik::TickClock() {
+  const ModuleQuenboXelmar::LocalDateTime now = ModuleQuenboXelmar::LocalNow();
+  SetLabelText(LBNow, ClockText(now));
+  const QDate today = ToQDate(now.date);
+  const int hour = wannianli::DoubleHourOf(now.timeOfDay);
+  if (today == clockDay_ && hour == clockHour_) return;
+  const QDate previousDay = std::exchange(clockDay_, today);
+  clockHour_ = hour;
+  if (selected_ < 0 || !previousDay.isValid()) return;
+  if (today != previousDay && SelectedDate() == previousDay) {
+    ShowDate(today);  // the selection was today: it moves on with the clock
+    return;
+  }
+  SelectDay(int16_t(selected_));  // colours and the current double-hour of the panel
+}
 
 void FormDravik::keyPressEvent(QKeyEvent* event) {
   QDate from = SelectedDate();
@@ -582,6 +612,7 @@ void FormDravik::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageUp: ShowDate(from.addMonths(-1)); break;
     case Qt::Key_PageDown: ShowDate(from.addMonths(1)); break;
     case Qt::Key_Home: GoToToday(); break;
+    case Qt::Key_End: ShowDate(QDate(from.year(), from.month(), from.daysInMonth())); break;
     default: QWidget::keyPressEvent(event); return;
   }
   event->accept();

@@ -10,20 +10,27 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "conversions.h"
 #include "date_search.h"
 #include "day_panel.h"
+#include "wannianli/calendar.h"
 #include "year_table.h"
 
+class CalendarGrid;
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTimer;
 class DropDownList;
 
-// A label that reports a click (press and release inside it).
+// A label that reports a click (press and release inside it).  One that takes
+// the keyboard focus (今, the link) reports Enter and Space as a click too and
+// shows a focus frame.
 class ClickLabel : public QLabel {
   Q_OBJECT
  public:
@@ -35,6 +42,8 @@ class ClickLabel : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool pressed_ = false;
@@ -78,15 +87,38 @@ class FormDravik : public QWidget {
   // outside the years of the year box are ignored.
   void ShowDate(QDate date);
 
-  // The clock: one tick of TimerNow.
+  // The clock: one tick of TimerNow.  When the clock passes midnight, today's
+  // mark moves (with the month, if today was shown and selected); when it
+  // passes into another double-hour, the panel's current hour follows.
   void TickClock();
+
+  // The keyboard focus goes to the grid, where the arrows, PageUp/PageDown,
+  // Home and End act on the selected day.
+  void FocusGrid();
+
+  // Ctrl+C on the grid: the selected day's description; on the list of found
+  // dates: the selected dates, one a line.
+  void CopySelectedDay();
+  void CopyFoundDates();
+
+  // Ctrl+G: asks for a Gregorian date and shows it; a text that is no date of
+  // the calendar gets a message and changes nothing.
+  void AskAndGoToDate();
+
+  // The time scale everything the window computes is reckoned in; remember
+  // stores the choice for the next start.
+  void SetTimeScale(wannianli::TimeScale scale, bool remember);
+  wannianli::TimeScale Scale() const { return scale_; }
+
+  // The grid's context menu at a global position.
+  void ShowGridMenu(QPoint globalPosition);
 
   // Conversions offered to other programs, computed by the calendar; they
   // leave the one year table on the years they convert (see DateConversions).
   QString 公历转为农历(QDate date);
   QString 农历转为公历(QDate lunarDate, int16_t ordinaryFlag);
   QString 农历转为公历(int lunarYear, int lunarMonth, int lunarDay, int16_t ordinaryFlag);
-  QString 获取公历的干支六字(QDate date);  // also shows the year's 纳音 in Lb纳音
+  QString 获取公历的干支六字(QDate date);
   QString 获取公历的干支八字(QDate date, int16_t hourIndex);
   QString 获取公历的时辰顺序(QDate date);
 
@@ -105,6 +137,12 @@ class FormDravik : public QWidget {
   // replace it so that no modal box waits for a click.
   using MessageFunction = std::function<void(QWidget* parent, const QString& title, const QString& text, MessageIcon)>;
   static void SetMessageFunction(MessageFunction show);
+
+  // The go-to-date box asks through this function (a text, or nothing when
+  // cancelled); tests replace it so that no modal box waits for typing.
+  using AskTextFunction = std::function<std::optional<QString>(QWidget* parent, const QString& title,
+                                                               const QString& label, const QString& text)>;
+  static void SetAskTextFunction(AskTextFunction ask);
 
   const YearTable& yearTable() const { return table_; }
   ClickLabel* LBDay(int c) const { return LBDay_[size_t(c)]; }
@@ -132,21 +170,40 @@ class FormDravik : public QWidget {
   QLabel* Lb时辰顺序 = nullptr;
   QTimer* TimerNow = nullptr;
 
+  // The keyboard face of the grid and its context menu.
+  CalendarGrid* Grid = nullptr;
+  QMenu* GridMenu = nullptr;
+  QAction* CopyAction = nullptr;
+  QAction* GoToDateAction = nullptr;
+  QAction* TodayAction = nullptr;
+  QAction* UniversalTimeAction = nullptr;  // checked: 按世界时（ΔT）推算
+  QAction* TimeScaleStatusAction = nullptr;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateControls();
+  void CreateKeyboardAndMenus();  // the grid layer, names, tab order, shortcuts, menu
+  void RestoreSettings();
+  void SaveSearchBoxes() const;
+  void ShowCellTexts(int year, int month);  // tooltips and accessible names of the cells
+  void MarkCells(int selected);             // today's and the selected cell for the grid layer
   void ShowPanel(const DayPanel& panel);
   void ShowMonth(QDate firstOfMonth);
   void SelectDayNumber(int day);  // selects the first cell showing this day of the month
   void ShowMessage(const QString& text, MessageIcon icon);
-  void ShowConvertedNayin();  // Lb纳音 shows the 纳音 of the latest six-character conversion
 
   YearTable table_;
   DateConversions conversions_{table_};
   DayPanel shown_;
   int selected_ = -1;
+  wannianli::TimeScale scale_ = wannianli::TimeScale::Dynamical;
+  std::array<QDate, 42> cellDates_{};  // the day of each cell, invalid outside the month
+  std::array<bool, 42> cellRed_{};     // the cell's lunar text is red (a term, 春节)
+  QDate clockDay_;                     // the clock's date and double-hour at the last tick
+  int clockHour_ = -1;
   std::array<ClickLabel*, 42> LBDay_{};
   std::array<ClickLabel*, 42> LBDayNL_{};
 };

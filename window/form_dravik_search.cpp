@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "calendar_text.h"
+#include "date_input.h"
 #include "date_text.h"
 #include "form_dravik.h"
 
@@ -40,23 +41,10 @@ QString FormDravik::农历转为公历(int lunarYear, int lunarMonth, int lunarD
   return conversions_.农历转为公历(lunarYear, lunarMonth, lunarDay, ordinaryFlag);
 }
 
-void FormDravik::ShowConvertedNayin() {
-  if (conversions_.Lb纳音.isEmpty() || Lb纳音->text() == conversions_.Lb纳音) return;
-  Lb纳音->setText(conversions_.Lb纳音);
-  Lb纳音->adjustSize();
-  shown_.nayin = conversions_.Lb纳音;
-}
-
-QString FormDravik::获取公历的干支六字(QDate date) {
-  const QString six = conversions_.获取公历的干支六字(date);
-  ShowConvertedNayin();
-  return six;
-}
+QString FormDravik::获取公历的干支六字(QDate date) { return conversions_.获取公历的干支六字(date); }
 
 QString FormDravik::获取公历的干支八字(QDate date, int16_t hourIndex) {
-  const QString eight = conversions_.获取公历的干支八字(date, hourIndex);
-  ShowConvertedNayin();
-  return eight;
+  return conversions_.获取公历的干支八字(date, hourIndex);
 }
 
 QString FormDravik::获取公历的时辰顺序(QDate date) { return conversions_.获取公历的时辰顺序(date); }
@@ -73,25 +61,23 @@ QString FormDravik::干支六字转公历日期(const QString& query, QDate star
     List1->repaint();  // the search holds the thread: show each date as it is found
   });
   if (outcome.listReplaced) clearOnce();
-  ShowConvertedNayin();  // the conversions of the search leave their 纳音 in the panel
   ShowMessage(outcome.message.text, outcome.message.icon);
   return outcome.result;
 }
 
 void FormDravik::RunSearch() {
-  const auto end = ParseDateText(Text4->text());
-  const auto start = ParseDateText(Text3->text());
-  for (const auto& [date, box, caption] :
-       {std::tuple{start, Text3, QStringLiteral("起始日期")}, std::tuple{end, Text4, QStringLiteral("终止日期")}}) {
-    if (!date) {
-      ShowMessage(caption + QStringLiteral("“") + box->text() + QStringLiteral("”不是日期。请按 ") + AcceptedDateForms +
-                      QStringLiteral(" 的格式输入（年份 ") + CalendarYears + QStringLiteral("）。"),
-                  MessageIcon::Error);
+  const DateInput start = ReadDateInput(QStringLiteral("起始日期"), Text3->text());
+  const DateInput end = ReadDateInput(QStringLiteral("终止日期"), Text4->text());
+  for (const auto& [input, box] : {std::pair{start, Text3}, std::pair{end, Text4}}) {
+    if (!input.date) {
+      ShowMessage(input.message, MessageIcon::Error);
       box->setFocus();
       return;
     }
   }
-  干支六字转公历日期(Text2->text(), *start, *end);
+  SaveSearchBoxes();
+  干支六字转公历日期(Text2->text(), *start.date, *end.date);
+  FocusGrid();
 }
 
 void FormDravik::ShowFoundDate(const QString& item) {

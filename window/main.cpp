@@ -1,13 +1,20 @@
 // wannianli: the calendar window.
 //   wannianli                    opens the window
+//   wannianli --ut               reckons the calendar in universal time (with
+//                                ΔT) for this run, as the grid's menu item
+//                                按世界时（ΔT）推算 does
 //   wannianli --screenshot FILE  opens it, waits until it is painted and the
 //                                clock has ticked, saves a picture of it to
 //                                FILE (PNG) and quits
+// For tests and pictures, the environment variable WANNIANLI_TODAY=yyyy-mm-dd
+// makes the clock read that date (with the real time of day).
 #include <QApplication>
+#include <QDate>
 #include <QTimer>
 #include <cstdio>
 
 #include "form_dravik.h"
+#include "local_clock.h"
 #include "pictures.h"
 
 namespace {
@@ -31,8 +38,22 @@ class FirstPaint : public QObject {
 };
 
 int Usage(const char* problem) {
-  std::fprintf(stderr, "wannianli: %s\nusage: wannianli [--screenshot FILE.png]\n", problem);
+  std::fprintf(stderr, "wannianli: %s\nusage: wannianli [--ut] [--screenshot FILE.png]\n", problem);
   return 2;
+}
+
+// WANNIANLI_TODAY=yyyy-mm-dd: the clock stands on that date, its time of day
+// running.  False for a text that is no date of the calendar.
+bool FixToday(const QString& text) {
+  const QDate today = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+  if (!today.isValid() || today.year() < int(wannianli::FirstYear) || today.year() > int(wannianli::LastYear))
+    return false;
+  const std::chrono::year_month_day date{std::chrono::year{today.year()}, std::chrono::month{unsigned(today.month())},
+                                         std::chrono::day{unsigned(today.day())}};
+  ModuleQuenboXelmar::SetLocalNowSource([date] {
+    return ModuleQuenboXelmar::LocalDateTime{date, ModuleQuenboXelmar::SystemLocalNow().timeOfDay};
+  });
+  return true;
 }
 
 }  // namespace
@@ -40,12 +61,16 @@ int Usage(const char* problem) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("wannianli"));
+  QApplication::setOrganizationName(QStringLiteral("wannianli"));
   QApplication::setWindowIcon(CalendarIcon());
 
   QString screenshotPath;
+  bool universal = false;
   const QStringList arguments = QApplication::arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i) {
-    if (arguments[i] == u"--screenshot") {
+    if (arguments[i] == u"--ut") {
+      universal = true;
+    } else if (arguments[i] == u"--screenshot") {
       if (i + 1 >= arguments.size()) return Usage("--screenshot needs a file name");
       screenshotPath = arguments[++i];
     } else {
@@ -53,7 +78,14 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (const QString today = qEnvironmentVariable("WANNIANLI_TODAY"); !today.isEmpty() && !FixToday(today))
+    return Usage(qPrintable(QStringLiteral("WANNIANLI_TODAY '%1' is no date yyyy-mm-dd of the years %2 to %3")
+                                .arg(today)
+                                .arg(int(wannianli::FirstYear))
+                                .arg(int(wannianli::LastYear))));
+
   FormDravik window;
+  if (universal) window.SetTimeScale(wannianli::TimeScale::Universal, /*remember=*/false);
   int status = 0;
   std::unique_ptr<FirstPaint> watcher;
   if (!screenshotPath.isEmpty()) {

@@ -19,7 +19,7 @@ QString DateConversions::公历转为农历(QDate date) {
   const auto day = DayInRange(date);
   if (!day) return {};
   table_.EnsureYear(date.year());
-  return FromUtf8(wannianli::LunarDateText(*wannianli::ToLunar(*day))) + u'日';
+  return FromUtf8(wannianli::LunarDateText(*wannianli::ToLunar(*day, table_.Scale()))) + u'日';
 }
 
 QString DateConversions::农历转为公历(QDate lunarDate, int16_t ordinaryFlag) {
@@ -34,7 +34,7 @@ QString DateConversions::农历转为公历(int Y, int M, int N, int16_t ordinar
   const int last = static_cast<int>(wannianli::LastYear);
   if (Y < first || Y > last || M < 1 || M > 12 || N < 1 || N > 30) return {};
   table_.EnsureYear(std::min(Y + 1, last));
-  const auto day = wannianli::ToGregorian({Y, {M, ordinaryFlag != -1}, N});
+  const auto day = wannianli::ToGregorian({Y, {M, ordinaryFlag != -1}, N}, table_.Scale());
   return day ? DateText(*day) : QString();
 }
 
@@ -43,7 +43,7 @@ QString DateConversions::获取公历的干支六字(QDate date) {
   if (!day) return {};
   table_.EnsureYear(date.year());
   Lb纳音 = FromUtf8(wannianli::Nayin(wannianli::YearGanzhi(date.year())));
-  return SixCharacters(*wannianli::PillarsOf(*day));
+  return SixCharacters(*wannianli::PillarsOf(*day, table_.Scale()));
 }
 
 QString DateConversions::获取公历的干支八字(QDate date, int16_t hourIndex) {

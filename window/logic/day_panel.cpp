@@ -37,7 +37,7 @@ std::optional<DayPanel> SelectDayPanel(YearTable& table, const QString& yearText
   if (!wannianli::InRange(day)) return std::nullopt;
 
   table.EnsureYear(year);
-  const wannianli::Pillars pillars = *wannianli::PillarsOf(day);
+  const wannianli::Pillars pillars = *wannianli::PillarsOf(day, table.Scale());
 
   DayPanel panel;
   panel.day = date;
@@ -45,13 +45,13 @@ std::optional<DayPanel> SelectDayPanel(YearTable& table, const QString& yearText
   panel.isToday = day == std::chrono::sys_days{now.date};
   panel.lunarDate = PanelLunarText(table.Day(day)->lunar);
   panel.pillars = SixCharacters(pillars);
-  panel.nayin = FromUtf8(wannianli::Nayin(wannianli::YearGanzhi(year)));
+  panel.nayin = FromUtf8(wannianli::Nayin(pillars.year));
   panel.doubleHours = DoubleHoursText(pillars.day);
 
   // From 23:00 the current double-hour belongs to the next day: only this
   // line moves to the next day's name, the year and the month never do.
   const wannianli::Pillars current =
-      *wannianli::PillarsOf(std::chrono::local_days{day.time_since_epoch()} + now.timeOfDay);
+      *wannianli::PillarsOf(std::chrono::local_days{day.time_since_epoch()} + now.timeOfDay, table.Scale());
   panel.ganzhiNow = SixCharacters(current) + u' ' + GanzhiText(*current.hour) + u'时';
   return panel;
 }

@@ -32,7 +32,7 @@ const QString& TermText(const wannianli::CalendarDay& day) {
 
 void YearTable::BuildYearTable(int16_t year) {
   ++buildCount_;
-  days_ = wannianli::DaysOf(std::chrono::year{year});
+  days_ = wannianli::DaysOf(std::chrono::year{year}, scale_);
   List汇总.clear();
   List节气.clear();
   if (days_.empty()) Lb立春.clear();
@@ -64,6 +64,15 @@ void YearTable::BuildYearTable(int16_t year) {
 
 bool YearTable::Holds(int year) const {
   return !days_.empty() && year_month_day{days_.front().date}.year() == std::chrono::year{year};
+}
+
+void YearTable::SetTimeScale(wannianli::TimeScale scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  days_.clear();
+  List汇总.clear();
+  List节气.clear();
+  Lb立春.clear();
 }
 
 void YearTable::EnsureYear(int year) {

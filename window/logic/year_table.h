@@ -37,10 +37,17 @@ class YearTable {
   // The day `date` when the table holds its year, else nullptr.
   const wannianli::CalendarDay* Day(std::chrono::sys_days date) const;
 
+  // The time scale of the table and of everything the window computes with
+  // it (Dynamical unless set).  Another scale empties the table, so that the
+  // next EnsureYear builds it in the new scale.
+  void SetTimeScale(wannianli::TimeScale scale);
+  wannianli::TimeScale Scale() const { return scale_; }
+
   // Number of builds so far (a test hook: the table is rebuilt only when needed).
   int BuildCount() const { return buildCount_; }
 
  private:
   std::vector<wannianli::CalendarDay> days_;
+  wannianli::TimeScale scale_ = wannianli::TimeScale::Dynamical;
   int buildCount_ = 0;
 };

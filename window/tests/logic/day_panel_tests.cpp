@@ -24,22 +24,23 @@ class DayPanelTest : public ::testing::Test {
 TEST_F(DayPanelTest, DescribesDaysAroundTheYearAndMonthBoundaries) {
   const struct {
     int month, day;
-    QString 年代, 年月日;
+    QString 年代, 年月日, 纳音;
   } cases[] = {
-      {1, 20, "辛卯(兔)年十二月廿七", "辛卯年 辛丑月 庚辰日"},  // before 立春: the previous year's name
-      {2, 3, "壬辰(龙)年正月十二", "辛卯年 辛丑月 甲午日"},
-      {2, 4, "壬辰(龙)年正月十三", "壬辰年 壬寅月 乙未日"},     // the day of 立春, whatever the hour
-      {5, 21, "壬辰(龙)年闰四月初一", "壬辰年 乙巳月 壬午日"},  // a leap month: eleven characters
-      {12, 6, "壬辰(龙)年十月廿三", "壬辰年 辛亥月 辛丑日"},
-      {12, 7, "壬辰(龙)年十月廿四", "壬辰年 壬子月 壬寅日"},    // 大雪 begins the 子 month
-      {12, 21, "壬辰(龙)年十一月初九", "壬辰年 壬子月 丙辰日"},  // 冬月 reads 十一月
-      {12, 13, "壬辰(龙)年十一月初一", "壬辰年 壬子月 戊申日"},
+      // Before 立春 the previous year's name, and its 纳音.
+      {1, 20, "辛卯(兔)年十二月廿七", "辛卯年 辛丑月 庚辰日", "松柏木"},
+      {2, 3, "壬辰(龙)年正月十二", "辛卯年 辛丑月 甲午日", "松柏木"},
+      {2, 4, "壬辰(龙)年正月十三", "壬辰年 壬寅月 乙未日", "常流水"},     // the day of 立春, whatever the hour
+      {5, 21, "壬辰(龙)年闰四月初一", "壬辰年 乙巳月 壬午日", "常流水"},  // a leap month: eleven characters
+      {12, 6, "壬辰(龙)年十月廿三", "壬辰年 辛亥月 辛丑日", "常流水"},
+      {12, 7, "壬辰(龙)年十月廿四", "壬辰年 壬子月 壬寅日", "常流水"},    // 大雪 begins the 子 month
+      {12, 21, "壬辰(龙)年十一月初九", "壬辰年 壬子月 丙辰日", "常流水"},  // 冬月 reads 十一月
+      {12, 13, "壬辰(龙)年十一月初一", "壬辰年 壬子月 戊申日", "常流水"},
   };
   for (const auto& c : cases) {
     const DayPanel panel = Select(c.month, c.day);
     EXPECT_EQ(panel.lunarDate, c.年代) << c.month << "-" << c.day;
     EXPECT_EQ(panel.pillars, c.年月日) << c.month << "-" << c.day;
-    EXPECT_EQ(panel.nayin, "常流水");  // the 纳音 of 壬辰, before 立春 too
+    EXPECT_EQ(panel.nayin, c.纳音) << c.month << "-" << c.day;  // the 纳音 of the year shown
     EXPECT_EQ(panel.day, QDate(2012, c.month, c.day));
     EXPECT_EQ(panel.date, QDate(2012, c.month, c.day).toString("yyyy-MM-dd"));
   }
@@ -51,6 +52,11 @@ TEST_F(DayPanelTest, LeapEleventhMonthAndTheNayinOfAnotherYear) {
   EXPECT_EQ(panel->lunarDate, "癸丑(牛)年闰十一月初一");
   EXPECT_EQ(panel->nayin, "桑松木");
   EXPECT_TRUE(table_.Holds(2033));
+  // 2034 before 立春 is still 癸丑, with 癸丑's 纳音, not that of 甲寅 (大溪水).
+  const auto january = SelectDayPanel(table_, "2034", "1", "1", At(2000, 1, 1, 12));
+  ASSERT_TRUE(january.has_value());
+  EXPECT_TRUE(january->pillars.startsWith("癸丑年"));
+  EXPECT_EQ(january->nayin, "桑松木");
 }
 
 TEST_F(DayPanelTest, ListsTheDoubleHoursOfTheDay) {

@@ -1,19 +1,35 @@
-// The real window on Qt's offscreen platform, with a fixed clock.
+// The real window on Qt's offscreen platform, with a fixed clock and its
+// settings in a temporary directory.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <memory>
 
+#include "calendar_grid.h"
+#include "contrast.h"
+#include "day_texts.h"
 #include "drop_down_list.h"
 #include "form_dravik.h"
 #include "local_clock.h"
+
+// Texts print readably in failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* os) { *os << '{' << list.join(", ").toStdString() << '}'; }
+QT_END_NAMESPACE
 
 namespace {
 
@@ -31,15 +47,30 @@ constexpr QRgb kGreen = 0x00FF00, kOrange = 0xFF8000, kWhite = 0xFFFFFF, kRed = 
 
 class FormDravikTest : public ::testing::Test {
  protected:
-  void TearDown() override { ModuleQuenboXelmar::SetLocalNowSource({}); }
+  void TearDown() override {
+    ModuleQuenboXelmar::SetLocalNowSource({});
+    FormDravik::SetMessageFunction({});
+    FormDravik::SetAskTextFunction({});
+  }
 
-  // Starts the window with the clock standing at `now`.
-  void Open(LocalDateTime now = Clock(2012, 4, 15)) {
+  // Starts the window with the clock standing at `now`, from empty settings
+  // unless `keepSettings`.
+  void Open(LocalDateTime now = Clock(2012, 4, 15), bool keepSettings = false) {
     now_ = now;
     ModuleQuenboXelmar::SetLocalNowSource([this] { return now_; });
+    if (!keepSettings) QSettings().clear();
     form_ = std::make_unique<FormDravik>();
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  // A key as the user types it: to the control that has the focus.
+  void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, key, modifiers);
   }
 
   // Chooses a year and a month in the selectors as a user would.
@@ -67,6 +98,7 @@ class FormDravikTest : public ::testing::Test {
 
   LocalDateTime now_;
   std::unique_ptr<FormDravik> form_;
+  QStringList said_;  // messages caught by tests that catch them
 };
 
 TEST_F(FormDravikTest, StartsOnTheClocksMonthWithTodayOrange) {
@@ -147,7 +179,7 @@ TEST_F(FormDravikTest, PanelDescribesTheClickedDay) {
     int month, day;
     QString 年代, 年月日, 纳音;
   } cases[] = {
-      {1, 20, "辛卯(兔)年十二月廿七", "辛卯年 辛丑月 庚辰日", "常流水"},  // before 立春
+      {1, 20, "辛卯(兔)年十二月廿七", "辛卯年 辛丑月 庚辰日", "松柏木"},  // before 立春: 辛卯's
       {5, 21, "壬辰(龙)年闰四月初一", "壬辰年 乙巳月 壬午日", "常流水"},
   };
   for (const auto& c : cases) {
@@ -218,18 +250,39 @@ TEST_F(FormDravikTest, WindowAndSelectorsAsDesigned) {
   EXPECT_EQ(form_->Text4->text(), "2100-12-31");
 }
 
-TEST_F(FormDravikTest, DropDownListsOpen300PixelsTall) {
-  Open();
+TEST_F(FormDravikTest, DropDownListsOpenOnTheCurrentValueInWholeRows) {
+  Open(Clock(2026, 12, 22));
   for (DropDownList* box : {form_->ComboNian, form_->ComboYue}) {
+    SCOPED_TRACE(box->objectName().toStdString());
     const QSize closed = box->size();
     box->showPopup();
-    QWidget* popup = box->view()->window();
+    QAbstractItemView* list = box->view();
+    QWidget* popup = list->window();
     ASSERT_NE(popup, form_.get());
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(closed.height() + popup->height(), 300) << box->objectName().toStdString();
+    // Box and list within 300 pixels, the list in whole rows.
+    EXPECT_LE(closed.height() + popup->height(), 300);
+    const int viewport = list->viewport()->height();
+    EXPECT_EQ(viewport % box->RowHeight(), 0) << viewport;
+    // The current value in view and selected.
+    const QModelIndex current = list->model()->index(box->currentIndex(), 0);
+    EXPECT_EQ(list->currentIndex(), current);
+    EXPECT_TRUE(list->selectionModel()->isSelected(current));
+    const QRect shown = list->visualRect(current);
+    EXPECT_TRUE(list->viewport()->rect().contains(shown)) << shown.y() << " of " << viewport;
     box->hidePopup();
     EXPECT_EQ(box->size(), closed);
   }
+  // All twelve months, none of them cut.
+  form_->ComboYue->showPopup();
+  QAbstractItemView* months = form_->ComboYue->view();
+  for (int m = 0; m < 12; ++m)
+    EXPECT_TRUE(months->viewport()->rect().contains(months->visualRect(months->model()->index(m, 0)))) << m + 1;
+  form_->ComboYue->hidePopup();
+  // The year list opens 300 pixels tall with the box, as designed.
+  form_->ComboNian->showPopup();
+  EXPECT_GT(form_->ComboNian->height() + form_->ComboNian->view()->window()->height(), 300 - form_->ComboNian->RowHeight());
+  form_->ComboNian->hidePopup();
 }
 
 TEST_F(FormDravikTest, KeysMoveTheSelection) {
@@ -241,7 +294,8 @@ TEST_F(FormDravikTest, KeysMoveTheSelection) {
       {Qt::Key_Right, "2012-04-16"}, {Qt::Key_Up, "2012-04-09"},      {Qt::Key_Left, "2012-04-08"},
       {Qt::Key_Down, "2012-04-15"},  {Qt::Key_PageDown, "2012-05-15"}, {Qt::Key_PageUp, "2012-04-15"},
       {Qt::Key_Down, "2012-04-22"},  {Qt::Key_Down, "2012-04-29"},     {Qt::Key_Down, "2012-05-06"},
-      {Qt::Key_PageUp, "2012-04-06"}, {Qt::Key_Home, "2012-04-15"},
+      {Qt::Key_PageUp, "2012-04-06"}, {Qt::Key_End, "2012-04-30"},   {Qt::Key_Home, "2012-04-15"},
+      {Qt::Key_PageUp, "2012-03-15"}, {Qt::Key_End, "2012-03-31"},
   };
   for (const auto& step : steps) {
     QTest::keyClick(form_->Picture1, step.key);
@@ -280,6 +334,348 @@ TEST_F(FormDravikTest, WheelOverTheGridTurnsTheMonth) {
   EXPECT_EQ(form_->ComboYue->currentText(), "2");
 }
 
+
+// Chooses an item in an opened drop-down list as a user does: opens the list,
+// moves to the item and presses Enter.
+void ChooseFromList(DropDownList* box, const QString& text) {
+  box->showPopup();
+  QAbstractItemView* list = box->view();
+  list->setCurrentIndex(list->model()->index(box->findText(text), 0));
+  QTest::keyClick(list, Qt::Key_Return);
+}
+
+TEST_F(FormDravikTest, KeysActOnTheGridAfterAChoiceInEitherList) {
+  Open(Clock(2030, 10, 31));
+  ChooseFromList(form_->ComboNian, "2031");
+  EXPECT_EQ(QApplication::focusWidget(), form_->Grid);
+  Type(Qt::Key_Down);  // a week on, not the next year
+  EXPECT_EQ(Text("Lb选定日"), "2031-10-08");
+  Type(Qt::Key_PageDown);
+  EXPECT_EQ(Text("Lb选定日"), "2031-11-08");
+  Type(Qt::Key_End);  // the last day of the month, not the last year
+  EXPECT_EQ(Text("Lb选定日"), "2031-11-30");
+
+  ChooseFromList(form_->ComboYue, "2");
+  EXPECT_EQ(QApplication::focusWidget(), form_->Grid);
+  Type(Qt::Key_Home);  // today, not the first year
+  EXPECT_EQ(Text("Lb选定日"), "2030-10-31");
+  EXPECT_EQ(form_->ComboNian->currentText(), "2030");
+
+  // Typing digits on the closed year box still picks a year there.
+  form_->ComboNian->setFocus();
+  QTest::keyClicks(form_->ComboNian, "2045");
+  EXPECT_EQ(form_->ComboNian->currentText(), "2045");
+  EXPECT_EQ(QApplication::focusWidget(), form_->ComboNian);
+}
+
+TEST_F(FormDravikTest, FocusReturnsToTheGridAfterTodayAFoundDateAndASearch) {
+  FormDravik::SetMessageFunction([](QWidget*, const QString&, const QString&, MessageIcon) {});
+  Open();
+  const std::function<void()> actions[] = {
+      [&] { QTest::mouseClick(form_->LBDayNL(20), Qt::LeftButton); },
+      [&] { QTest::mouseClick(form_->LabelTDY, Qt::LeftButton); },
+      [&] { QTest::mouseClick(form_->Command1, Qt::LeftButton); },
+      [&] {
+        auto* item = form_->List1->item(1);
+        QTest::mouseClick(form_->List1->viewport(), Qt::LeftButton, {}, form_->List1->visualItemRect(item).center());
+      },
+  };
+  int step = 0;
+  for (const auto& act : actions) {
+    form_->Text3->setFocus();
+    act();
+    EXPECT_EQ(QApplication::focusWidget(), form_->Grid) << "step " << step;
+    if (step++ == 0) EXPECT_EQ(Text("Lb选定日"), "2012-04-21");
+  }
+  EXPECT_EQ(Text("Lb选定日"), "1772-12-19");
+  FormDravik::SetMessageFunction({});
+}
+
+TEST_F(FormDravikTest, TheGridShowsAFocusFrameOnlyWhileItHasTheFocus) {
+  Open();
+  auto frameShown = [&] {
+    const QImage picture = form_->Picture1->grab().toImage();
+    const QRect cell = form_->Grid->CellRect(form_->SelectedCell()).translated(form_->Grid->pos());
+    int framePixels = 0;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        if ((picture.pixel(x, y) & 0xFFFFFF) == CalendarGrid::kFocusFrame) ++framePixels;
+    return framePixels;
+  };
+  form_->FocusGrid();
+  EXPECT_GT(frameShown(), 100);
+  form_->Text3->setFocus();
+  EXPECT_EQ(frameShown(), 0);
+}
+
+TEST_F(FormDravikTest, TodayAndTheDoubleHourFollowTheClock) {
+  Open(Clock(2026, 12, 21, 23, 59, 58));
+  form_->TickClock();
+  now_ = Clock(2026, 12, 22, 0, 0, 1);
+  form_->TickClock();
+  EXPECT_EQ(Text("Lb选定日"), "2026-12-22");
+  EXPECT_EQ(Background(form_->LBDay(form_->SelectedCell())), kOrange);
+  EXPECT_EQ(Background(form_->LBDay(CellOfDay(21))), kWhite);
+
+  // Into the next double-hour: the panel's current hour follows.
+  now_ = Clock(2026, 12, 22, 10, 59, 59);
+  form_->TickClock();
+  EXPECT_TRUE(form_->Text干支->text().endsWith("巳时")) << form_->Text干支->text().toStdString();
+  now_ = Clock(2026, 12, 22, 11, 0, 0);
+  form_->TickClock();
+  EXPECT_TRUE(form_->Text干支->text().endsWith("午时")) << form_->Text干支->text().toStdString();
+
+  // Across the year's end the month follows when today was selected.
+  form_->ShowDate(QDate(2026, 12, 31));
+  now_ = Clock(2026, 12, 31, 23, 59, 59);
+  form_->TickClock();
+  now_ = Clock(2027, 1, 1, 0, 0, 0);
+  form_->TickClock();
+  EXPECT_EQ(form_->ComboNian->currentText(), "2027");
+  EXPECT_EQ(Text("Lb选定日"), "2027-01-01");
+  EXPECT_EQ(Background(form_->LBDay(form_->SelectedCell())), kOrange);
+
+  // Another day selected, or another month shown: the view stays.
+  ClickDay(20);
+  now_ = Clock(2027, 1, 2, 0, 0, 1);
+  form_->TickClock();
+  EXPECT_EQ(Text("Lb选定日"), "2027-01-20");
+  EXPECT_EQ(Background(form_->LBDay(form_->SelectedCell())), kGreen);
+  Choose(2027, 5);
+  now_ = Clock(2027, 1, 3, 0, 0, 1);
+  form_->TickClock();
+  EXPECT_EQ(form_->ComboYue->currentText(), "5");
+  EXPECT_EQ(Text("Lb选定日"), "2027-05-01");
+  // A selected day that becomes today turns orange.
+  form_->ShowDate(QDate(2027, 1, 4));
+  EXPECT_EQ(Background(form_->LBDay(form_->SelectedCell())), kGreen);
+  now_ = Clock(2027, 1, 4, 0, 0, 1);
+  form_->TickClock();
+  EXPECT_EQ(Background(form_->LBDay(form_->SelectedCell())), kOrange);
+}
+
+// The highest contrast of any pixel of the label against its background
+// colour: the strongest text pixel as drawn.
+double RenderedTextContrast(QLabel* label) {
+  const QImage image = label->grab().toImage();
+  const Rgb background = label->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+  double best = 1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) best = std::max(best, ContrastRatio(image.pixel(x, y) & 0xFFFFFF, background));
+  return best;
+}
+
+TEST_F(FormDravikTest, TermsReadOnTodayAndOnTheSelection) {
+  Open(Clock(2026, 12, 22));  // 冬至
+  const struct {
+    int day;
+    QString text;
+    QRgb background;
+  } cases[] = {{22, "冬至", kOrange}, {7, "大雪", kGreen}};
+  for (const auto& c : cases) {
+    ClickDay(c.day);
+    QLabel* lunar = form_->LBDayNL(CellOfDay(c.day));
+    EXPECT_EQ(lunar->text(), c.text);
+    EXPECT_EQ(Background(lunar), c.background);
+    EXPECT_GE(ContrastRatio(Foreground(lunar), Background(lunar)), 4.5) << c.day;
+    EXPECT_GE(RenderedTextContrast(lunar), 4.5) << c.day;
+    EXPECT_EQ(Foreground(lunar) & 0x00FFFF, 0u) << "still a red";
+  }
+  // Off the selection the term keeps its red on white.
+  EXPECT_EQ(Foreground(form_->LBDayNL(CellOfDay(22))), kRed);
+}
+
+TEST_F(FormDravikTest, ScreenReadersGetNamesRolesAndTheWholeDayOfEachCell) {
+  Open(Clock(2026, 12, 22));
+  auto access = [](QObject* object) { return QAccessible::queryAccessibleInterface(object); };
+  const struct {
+    QWidget* widget;
+    QString name;
+    QAccessible::Role role;
+  } controls[] = {
+      {form_->LabelTDY, "今天", QAccessible::Button},       {form_->Grid, "月历", QAccessible::Table},
+      {form_->Text3, "起始日期", QAccessible::EditableText}, {form_->Text4, "终止日期", QAccessible::EditableText},
+      {form_->Text2, "查询干支", QAccessible::EditableText}, {form_->Command1, "干支查询", QAccessible::Button},
+      {form_->List1, "查询结果", QAccessible::List},        {form_->Text干支, "所选日期的时间干支", QAccessible::EditableText},
+  };
+  for (const auto& c : controls) {
+    QAccessibleInterface* face = access(c.widget);
+    ASSERT_NE(face, nullptr) << c.name.toStdString();
+    EXPECT_EQ(face->text(QAccessible::Name), c.name);
+    EXPECT_EQ(face->role(), c.role) << c.name.toStdString();
+  }
+  EXPECT_EQ(access(form_->Label4)->role(), QAccessible::Link);
+  // The drop-down lists are named by their labels (their name is their value).
+  for (const auto& [box, name] : {std::pair{form_->ComboNian, "年份"}, std::pair{form_->ComboYue, "月份"}}) {
+    const auto labels = access(box)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1) << name;
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), QString::fromUtf8(name));
+    EXPECT_EQ(access(box)->role(), QAccessible::ComboBox);
+  }
+  EXPECT_TRUE(access(form_->Grid)->text(QAccessible::Description).contains("End"));
+  EXPECT_TRUE(access(form_->LabelTDY)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+  // The grid: a table of 6 × 7 cells in place of the 84 labels.
+  QAccessibleInterface* panel = access(form_->Picture1);
+  EXPECT_GE(panel->indexOfChild(access(form_->Grid)), 0);
+  EXPECT_LT(panel->indexOfChild(access(form_->LBDay(0))), 0);
+  QAccessibleTableInterface* table = access(form_->Grid)->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 6);
+  EXPECT_EQ(table->columnCount(), 7);
+  EXPECT_EQ(access(form_->Grid)->childCount(), 42);
+  const int today = form_->SelectedCell();  // December 2026 begins on a Tuesday: the 22nd is cell 23
+  ASSERT_EQ(today, 23);
+  QAccessibleInterface* cell = table->cellAt(3, 2);
+  EXPECT_EQ(cell->role(), QAccessible::Cell);
+  EXPECT_EQ(cell->text(QAccessible::Name), "2026年12月22日 星期二 农历十一月十四 冬至 今天 已选");
+  EXPECT_TRUE(cell->state().selected);
+  EXPECT_TRUE(cell->state().focused);
+  EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), "");  // before the 1st
+
+  // After a key press the next day is the selected cell.
+  Type(Qt::Key_Right);
+  EXPECT_EQ(table->cellAt(3, 2)->text(QAccessible::Name), "2026年12月22日 星期二 农历十一月十四 冬至 今天");
+  EXPECT_FALSE(table->cellAt(3, 2)->state().selected);
+  EXPECT_EQ(table->cellAt(3, 3)->text(QAccessible::Name), "2026年12月23日 星期三 农历十一月十五 已选");
+  EXPECT_EQ(table->selectedCells().value(0), table->cellAt(3, 3));
+  // Its press action selects a cell.
+  table->cellAt(4, 4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(Text("Lb选定日"), "2026-12-31");
+  EXPECT_TRUE(table->cellAt(4, 5)->actionInterface()->actionNames().isEmpty());  // after the 31st
+
+  // Tab goes year, month, 今, grid, then the search side top to bottom.
+  form_->ComboNian->setFocus();
+  QStringList order;
+  for (int i = 0; i < 9; ++i) {
+    Type(Qt::Key_Tab);
+    order << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(order, QStringList({"ComboYue", "LabelTDY", "Grid", "Text3", "Text4", "Text2", "Command1", "List1", "Label4"}));
+}
+
+TEST_F(FormDravikTest, CellTooltipsTellTheDayTheTermTimeAndTheFestivals) {
+  Open(Clock(2026, 12, 22));
+  const QString winter = form_->LBDayNL(CellOfDay(22))->toolTip();
+  for (const char* part : {"2026年12月22日 星期二", "丙午(马)年十一月十四", "丙午年 庚子月", "冬至 04:51", "Ctrl+G",
+                           "End", "按力学时推算"})
+    EXPECT_TRUE(winter.contains(QString::fromUtf8(part))) << part << "\n" << winter.toStdString();
+  EXPECT_EQ(form_->LBDay(CellOfDay(22))->toolTip(), winter);
+
+  // A festival in the tooltip; the grid keeps the term before it.
+  Choose(2026, 4);
+  EXPECT_EQ(form_->LBDayNL(CellOfDay(5))->text(), "清明");
+  EXPECT_TRUE(form_->LBDayNL(CellOfDay(5))->toolTip().contains("节日：清明节"));
+  Choose(2026, 2);
+  EXPECT_EQ(form_->LBDayNL(CellOfDay(17))->text(), "春节");
+  EXPECT_TRUE(form_->LBDayNL(CellOfDay(16))->toolTip().contains("除夕"));
+  EXPECT_TRUE(form_->LBDayNL(CellOfDay(3))->toolTip().contains("节日：元宵") == false);
+  // Outside the month: only the help.
+  EXPECT_TRUE(form_->LBDay(41)->toolTip().startsWith("←→"));
+}
+
+TEST_F(FormDravikTest, CopyGoToDateAndTheContextMenu) {
+  FormDravik::SetMessageFunction([this](QWidget*, const QString&, const QString& text, MessageIcon) { said_ << text; });
+  std::optional<QString> answer;
+  FormDravik::SetAskTextFunction([&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+  Open(Clock(2026, 12, 22));
+
+  // Ctrl+C on the grid copies the day's description.
+  QApplication::clipboard()->clear();
+  Type(Qt::Key_C, Qt::ControlModifier);
+  const QString copied = QApplication::clipboard()->text();
+  EXPECT_EQ(copied, DayCopyText(QDate(2026, 12, 22)));
+  for (const char* part : {"2026-12-22 星期二", "丙午(马)年十一月十四", "丙午年 庚子月", "纳音：天河水"})
+    EXPECT_TRUE(copied.contains(QString::fromUtf8(part))) << part << "\n" << copied.toStdString();
+
+  // Ctrl+G asks for a date and shows it; bad or empty text changes nothing.
+  answer = QStringLiteral("1984年2月2日");
+  Type(Qt::Key_G, Qt::ControlModifier);
+  EXPECT_EQ(Text("Lb选定日"), "1984-02-02");
+  EXPECT_EQ(QApplication::focusWidget(), form_->Grid);
+  for (const char* bad : {"1984-2-30", "", "1599-12-31", "明天"}) {
+    answer = QString::fromUtf8(bad);
+    said_.clear();
+    form_->GoToDateAction->trigger();
+    EXPECT_EQ(Text("Lb选定日"), "1984-02-02") << bad;
+    ASSERT_EQ(said_.size(), 1) << bad;
+    EXPECT_TRUE(said_[0].contains(QStringLiteral("1600 至 9999"))) << said_[0].toStdString();
+  }
+  EXPECT_TRUE(said_[0].contains(QStringLiteral("明天")));
+  answer.reset();  // cancelled
+  said_.clear();
+  form_->GoToDateAction->trigger();
+  EXPECT_TRUE(said_.isEmpty());
+
+  // The context menu over the grid.
+  QStringList entries;
+  for (QAction* action : form_->GridMenu->actions())
+    if (!action->isSeparator()) entries << action->text();
+  EXPECT_EQ(entries, QStringList({"复制", "转到日期…", "今天", "按世界时（ΔT）推算", "当前：按力学时推算（默认，不计ΔT）"}));
+  form_->Grid->customContextMenuRequested(QPoint());
+  EXPECT_TRUE(form_->GridMenu->isVisible());
+  form_->GridMenu->hide();
+  form_->TodayAction->trigger();
+  EXPECT_EQ(Text("Lb选定日"), "2026-12-22");
+
+  FormDravik::SetMessageFunction({});
+  FormDravik::SetAskTextFunction({});
+}
+
+TEST_F(FormDravikTest, TheWindowRemembersItsPlaceTheSearchBoxesAndTheTimeScale) {
+  FormDravik::SetMessageFunction([](QWidget*, const QString&, const QString&, MessageIcon) {});
+  Open();
+  form_->move(123, 77);
+  const QPoint place = form_->pos();
+  form_->Text3->setText("2000-1-1");
+  form_->Text4->setText("2030-12-31");
+  form_->Text2->setText("甲子年 丙寅月 丙寅日");
+  form_->RunSearch();
+  form_->Text2->setText("typed after the search");  // kept too: the window saves its boxes on closing
+  form_->UniversalTimeAction->trigger();
+  form_->close();
+
+  Open(Clock(2012, 4, 15), /*keepSettings=*/true);
+  EXPECT_EQ(form_->pos(), place);
+  EXPECT_EQ(form_->Text3->text(), "2000-1-1");
+  EXPECT_EQ(form_->Text4->text(), "2030-12-31");
+  EXPECT_EQ(form_->Text2->text(), "typed after the search");
+  EXPECT_EQ(form_->Scale(), wannianli::TimeScale::Universal);
+  EXPECT_TRUE(form_->UniversalTimeAction->isChecked());
+  FormDravik::SetMessageFunction({});
+}
+
+TEST_F(FormDravikTest, UniversalTimeMovesWhatFallsNearMidnight) {
+  Open(Clock(2021, 12, 21));
+  auto lunar = [&](int day) { return form_->LBDayNL(CellOfDay(day))->text(); };
+  EXPECT_EQ(lunar(22), "冬至");  // by default at 00:00 of the 22nd
+  EXPECT_EQ(form_->TimeScaleStatusAction->text(), "当前：按力学时推算（默认，不计ΔT）");
+
+  form_->UniversalTimeAction->trigger();  // as chosen in the context menu
+  EXPECT_EQ(form_->Scale(), wannianli::TimeScale::Universal);
+  EXPECT_EQ(lunar(21), "冬至");  // 23:59 of the 21st in universal time
+  EXPECT_NE(lunar(22), "冬至");
+  EXPECT_EQ(Text("Lb选定日"), "2021-12-21");  // the selection stays
+  EXPECT_EQ(Background(form_->LBDay(CellOfDay(21))), kOrange);
+  const QString tip = form_->LBDayNL(CellOfDay(21))->toolTip();
+  EXPECT_TRUE(tip.contains("冬至 23:59")) << tip.toStdString();
+  EXPECT_TRUE(tip.endsWith("按世界时（ΔT）推算")) << tip.toStdString();
+  EXPECT_EQ(form_->TimeScaleStatusAction->text(), "当前：按世界时（ΔT）推算");
+
+  // The panel and the conversions follow: 立春 2083 on 3 February, the ninth
+  // month of 2057 from 28 September.
+  form_->ShowDate(QDate(2083, 2, 3));
+  EXPECT_TRUE(Text("Lb年月日").startsWith("癸卯年 甲寅月")) << Text("Lb年月日").toStdString();
+  EXPECT_EQ(form_->公历转为农历(QDate(2057, 9, 28)), "丁丑(牛)年九月初一日");
+
+  // Back to the default: everything as before.
+  form_->UniversalTimeAction->trigger();
+  EXPECT_TRUE(Text("Lb年月日").startsWith("壬寅年 癸丑月")) << Text("Lb年月日").toStdString();
+  EXPECT_NE(form_->公历转为农历(QDate(2057, 9, 28)), "丁丑(牛)年九月初一日");
+  form_->ShowDate(QDate(2021, 12, 21));
+  EXPECT_EQ(lunar(22), "冬至");
+  EXPECT_TRUE(form_->LBDayNL(CellOfDay(22))->toolTip().endsWith("按力学时推算（默认，不计ΔT）"));
+}
 
 // The search side of the window, with every message box caught.
 class FormDravikSearchTest : public FormDravikTest {
@@ -328,18 +724,21 @@ TEST_F(FormDravikSearchTest, BoxesThatHoldNoDateStopTheSearch) {
   struct Case {
     const char* start;
     const char* end;
-    const char* box;
+    const char* says;  // the beginning of the message
   };
-  for (const Case& c : {Case{"2012-13-1", "2100-12-31", "起始日期"}, Case{"1600-1-1", "abc", "终止日期"},
-                        Case{"", "2100-12-31", "起始日期"}, Case{"1600-1-1", "2012/4/1", "终止日期"},
-                        Case{"1599-12-31", "2100-12-31", "起始日期"}, Case{"1600-1-1", "10000-1-1", "终止日期"}}) {
+  for (const Case& c : {Case{"2012-13-1", "2100-12-31", "起始日期“2012-13-1”不是日期。"},
+                        Case{"1600-1-1", "abc", "终止日期“abc”不是日期。"}, Case{"", "2100-12-31", "起始日期为空。"},
+                        Case{"1600-1-1", "2012/4/1", "终止日期“2012/4/1”不是日期。"},
+                        Case{"1599-12-31", "2100-12-31", "起始日期“1599-12-31”不是日期。"},
+                        Case{"1600-1-1", "10000-1-1", "终止日期“10000-1-1”不是日期。"}}) {
     messages_.clear();
     form_->Text3->setText(QString::fromUtf8(c.start));
     form_->Text4->setText(QString::fromUtf8(c.end));
     form_->RunSearch();
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_TRUE(messages_[0].text.startsWith(QString::fromUtf8(c.box))) << messages_[0].text.toStdString();
+    EXPECT_TRUE(messages_[0].text.startsWith(QString::fromUtf8(c.says))) << messages_[0].text.toStdString();
     EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("2012-4-1"))) << messages_[0].text.toStdString();
+    // One range of years, the calendar's, in every message.
     EXPECT_TRUE(messages_[0].text.endsWith(QStringLiteral("（年份 1600 至 9999）。"))) << messages_[0].text.toStdString();
     EXPECT_EQ(messages_[0].icon, MessageIcon::Error);
     EXPECT_EQ(Found(), QStringList{"2012年12月21日"});
@@ -371,11 +770,25 @@ TEST_F(FormDravikSearchTest, PublicConversionsAndTheirEffectOnThePanel) {
   EXPECT_EQ(form_->农历转为公历(1651, 1, 1, 0), "1651-02-20");
   EXPECT_EQ(form_->获取公历的干支八字(QDate(2012, 12, 21), 1), "壬辰年 壬子月 丙辰日 戊子时");
   EXPECT_EQ(form_->获取公历的干支六字(QDate(1984, 6, 1)), "甲子年 己巳月 丙寅日");
-  EXPECT_EQ(Text("Lb纳音"), "海中金");
-  // A click on a day of the month on display shows that day, not the year converted last.
+  // The panel keeps describing its day: the 纳音 beside 壬辰 stays 壬辰's.
+  EXPECT_EQ(Text("Lb年月日"), "壬辰年 甲辰月 丙午日");
+  EXPECT_EQ(Text("Lb纳音"), "常流水");
   ClickDay(20);
   EXPECT_EQ(Text("Lb选定日"), "2012-04-20");
   EXPECT_EQ(Text("Lb纳音"), "常流水");
+}
+
+TEST_F(FormDravikSearchTest, TheNayinIsThatOfTheYearShownAndASearchLeavesThePanel) {
+  form_->ShowDate(QDate(2034, 1, 1));  // before 立春: still 癸丑
+  EXPECT_TRUE(Text("Lb年月日").startsWith("癸丑年")) << Text("Lb年月日").toStdString();
+  EXPECT_EQ(Text("Lb纳音"), "桑松木");
+  auto panel = [&] {
+    return QStringList{Text("Lb选定日"), Text("Lb年代"), Text("Lb年月日"), Text("Lb纳音"), form_->Text干支->text()};
+  };
+  const QStringList before = panel();
+  QTest::mouseClick(form_->Command1, Qt::LeftButton);
+  EXPECT_EQ(Found().size(), 4);
+  EXPECT_EQ(panel(), before);
 }
 
 }  // namespace
@@ -384,6 +797,13 @@ int main(int argc, char** argv) {
   // No display needed: the offscreen platform unless the caller chose one.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The window's settings go to a directory of this run, never the user's.
+  QTemporaryDir settingsDirectory;
+  if (!settingsDirectory.isValid()) return 1;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDirectory.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDirectory.path());
+  QApplication::setOrganizationName(QStringLiteral("wannianli-tests"));
+  QApplication::setApplicationName(QStringLiteral("window_widget_tests"));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

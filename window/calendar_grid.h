@@ -1,0 +1,61 @@
+// The keyboard and screen-reader face of the month grid.  The 42 cells of
+// Picture1 are pairs of labels (day number above lunar text) that the design
+// places one by one; this layer lies over them, lets clicks and tooltips pass
+// through to the labels, takes the keyboard focus for the grid, draws the
+// focus frame around the selected cell, and presents the grid to assistive
+// technology as one table of 6 × 7 cells, each named by its whole day.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+// Dynamic property of a ClickLabel that acts as a button or a link: its
+// QAccessible::Role, with a press action.
+inline constexpr char kAccessibleRole[] = "accessibleRole";
+
+class CalendarGrid : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kRows = 6, kColumns = 7, kCells = kRows * kColumns;
+
+  // The layer covers `area` of its parent; cells are equal boxes of it.
+  CalendarGrid(QWidget* parent, QRect area);
+
+  // The day names of the cells (empty for cells outside the month), the
+  // cell of the clock's date and the selected cell (−1 for none).
+  void SetCells(const std::array<QString, kCells>& dayNames, int today, int selected);
+  void SetToday(int cell);
+  void SetSelected(int cell);
+
+  int Today() const { return today_; }
+  int Selected() const { return selected_; }
+  // The day name with 今天 and 已选 where they apply; empty outside the month.
+  QString CellName(int cell) const;
+  bool HasDay(int cell) const;
+  // The cell's box in the layer's coordinates.
+  QRect CellRect(int cell) const;
+
+  // Colour of the focus frame, kept apart from every colour of the grid.
+  static constexpr QRgb kFocusFrame = 0x000080;
+
+ signals:
+  // Assistive technology asked to select a cell (its press action).
+  void cellPressed(int cell);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void AnnounceSelection();  // tells assistive technology which cell has the focus
+
+  std::array<QString, kCells> names_;
+  int today_ = -1;
+  int selected_ = -1;
+};
+
+// Makes Qt's accessibility use the grid table above, the press action of the
+// window's clickable labels, and a calendar panel whose children are the grid
+// instead of its 84 cell labels.  Safe to call more than once.
+void InstallCalendarAccessibility();

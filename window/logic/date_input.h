@@ -1,0 +1,19 @@
+// A date typed into a box of the window (the search's start and end boxes, the
+// go-to-date box): the date, or the message that says what is wrong with the
+// text.  Every message names the box, the accepted forms and the calendar's
+// years.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+struct DateInput {
+  std::optional<QDate> date;  // set when the text is a date of the calendar
+  QString message;            // otherwise what to tell the user
+};
+
+// caption names the box in the message, e.g. 起始日期.  An empty (or blank)
+// box is said to be empty; any other text that is no date of the calendar in
+// an accepted form (ParseDateText) is quoted.
+DateInput ReadDateInput(const QString& caption, const QString& text);

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "contrast.h"
+#include "date_input.h"
+#include "day_texts.h"
+#include "print_qstring.h"
+#include "year_table.h"
+
+namespace {
+
+using wannianli::TimeScale;
+
+TEST(DayTexts, AccessibleNameSaysTheWholeDay) {
+  const struct {
+    QDate date;
+    QString name;
+  } cases[] = {
+      {{2026, 12, 22}, "2026年12月22日 星期二 农历十一月十四 冬至"},
+      {{2026, 2, 17}, "2026年2月17日 星期二 农历正月初一 春节"},
+      {{2026, 2, 16}, "2026年2月16日 星期一 农历十二月廿九 除夕"},  // a 29-day 腊月
+      {{2026, 4, 5}, "2026年4月5日 星期日 农历二月十八 清明 清明节"},
+      {{2012, 5, 21}, "2012年5月21日 星期一 农历闰四月初一"},
+      {{2026, 1, 1}, "2026年1月1日 星期四 农历十一月十三 元旦"},
+      {{1599, 12, 31}, ""},
+      {{}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DayAccessibleName(c.date), c.name) << c.date.toString(Qt::ISODate).toStdString();
+  EXPECT_EQ(CellAccessibleName("2026年12月22日", true, true), "2026年12月22日 今天 已选");
+  EXPECT_EQ(CellAccessibleName("2026年12月22日", false, true), "2026年12月22日 已选");
+}
+
+TEST(DayTexts, TermTimesToTheMinuteInEitherScale) {
+  const struct {
+    QDate date;
+    TimeScale scale;
+    QString term;
+  } cases[] = {
+      {{2026, 12, 22}, TimeScale::Dynamical, "冬至 04:51"},
+      {{2026, 12, 22}, TimeScale::Universal, "冬至 04:50"},  // ΔT, about a minute
+      {{2021, 12, 22}, TimeScale::Dynamical, "冬至 00:00"},
+      {{2021, 12, 21}, TimeScale::Universal, "冬至 23:59"},  // cut, not rounded into the next day
+      {{2021, 12, 21}, TimeScale::Dynamical, ""},
+      {{2026, 12, 23}, TimeScale::Dynamical, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SolarTermWithTime(c.date, c.scale), c.term) << c.date.toString(Qt::ISODate).toStdString();
+}
+
+TEST(DayTexts, TooltipAndCopiedText) {
+  const QString tip = DayTooltip({2026, 12, 22});
+  EXPECT_EQ(tip, "2026年12月22日 星期二\n农历：丙午(马)年十一月十四\n干支：丙午年 庚子月 庚午日\n节气：冬至 04:51");
+  EXPECT_EQ(DayTooltip({2026, 10, 1}),
+            "2026年10月1日 星期四\n农历：丙午(马)年八月廿一\n干支：丙午年 丁酉月 戊申日\n节日：国庆节");
+  // The 纳音 belongs to the year pillar, which changes at 立春: 癸丑 on 2034-01-01.
+  EXPECT_EQ(DayCopyText({2034, 1, 1}), "2034-01-01 星期日\n农历癸丑(牛)年闰十一月十一\n癸丑年 甲子月 丁巳日\n纳音：桑松木\n节日：元旦");
+  EXPECT_TRUE(DayTooltip({10000, 1, 1}).isEmpty());
+  EXPECT_TRUE(GridHelpText(TimeScale::Universal).endsWith(TimeScaleStatus(TimeScale::Universal)));
+  EXPECT_NE(TimeScaleStatus(TimeScale::Universal), TimeScaleStatus(TimeScale::Dynamical));
+}
+
+TEST(Contrast, MeasuresAndMendsTextOnColouredCells) {
+  constexpr Rgb red = 0xFF0000, orange = 0xFF8000, green = 0x00FF00, white = 0xFFFFFF, black = 0x000000;
+  EXPECT_NEAR(ContrastRatio(black, white), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(red, orange), 1.59, 0.01);  // the unreadable term on today's cell
+  EXPECT_NEAR(ContrastRatio(red, green), 2.91, 0.01);
+  EXPECT_NEAR(ContrastRatio(orange, red), ContrastRatio(red, orange), 1e-12);
+  for (const Rgb background : {orange, green, white}) {
+    const Rgb mended = ReadableOn(red, background);
+    EXPECT_GE(ContrastRatio(mended, background), 4.5) << std::hex << background;
+    EXPECT_LT(ContrastRatio(mended, background), 4.6) << "no darker than needed";
+    EXPECT_EQ(mended & 0x00FFFF, 0u) << "still a red";
+  }
+  EXPECT_EQ(ReadableOn(black, orange), black);
+  EXPECT_EQ(ReadableOn(0xFF000000 | black, green), black);  // bits above the colour are ignored
+  // On a dark background the text is lightened instead.
+  const Rgb light = ReadableOn(0x000080, 0x000000);
+  EXPECT_GE(ContrastRatio(light, 0x000000), 4.5);
+}
+
+TEST(DateInput, SaysWhatIsWrongWithTheText) {
+  const struct {
+    QString text;
+    QString message;  // empty: a date
+  } cases[] = {
+      {"2012-4-1", ""},
+      {" 2012年04月01日 ", ""},
+      {"", "起始日期为空。请按 2012-4-1、2012-04-01 或 2012年4月1日 的格式输入（年份 1600 至 9999）。"},
+      {"  ", "起始日期为空。请按 2012-4-1、2012-04-01 或 2012年4月1日 的格式输入（年份 1600 至 9999）。"},
+      {"2012-2-30", "起始日期“2012-2-30”不是日期。请按 2012-4-1、2012-04-01 或 2012年4月1日 的格式输入（年份 1600 至 9999）。"},
+      {"1599-12-31", "起始日期“1599-12-31”不是日期。请按 2012-4-1、2012-04-01 或 2012年4月1日 的格式输入（年份 1600 至 9999）。"},
+  };
+  for (const auto& c : cases) {
+    const DateInput input = ReadDateInput("起始日期", c.text);
+    EXPECT_EQ(input.message, c.message) << c.text.toStdString();
+    EXPECT_EQ(input.date.has_value(), c.message.isEmpty()) << c.text.toStdString();
+  }
+  EXPECT_EQ(ReadDateInput("日期", "1600-1-1").date, QDate(1600, 1, 1));
+}
+
+TEST(YearTableScale, AnotherScaleEmptiesTheTableAndTheNextBuildUsesIt) {
+  using namespace std::chrono;
+  YearTable table;
+  table.EnsureYear(2021);
+  EXPECT_FALSE(table.Day(sys_days{2021y / December / 21})->term.has_value());
+  EXPECT_EQ(table.Day(sys_days{2021y / December / 22})->term, 23);  // 冬至
+  table.SetTimeScale(TimeScale::Universal);
+  EXPECT_FALSE(table.Holds(2021));
+  table.EnsureYear(2021);
+  EXPECT_EQ(table.Day(sys_days{2021y / December / 21})->term, 23);
+  EXPECT_TRUE(table.List汇总.at(354).endsWith("冬至")) << table.List汇总.at(354).toStdString();
+  const int builds = table.BuildCount();
+  table.SetTimeScale(TimeScale::Universal);  // the same scale keeps the table
+  table.EnsureYear(2021);
+  EXPECT_EQ(table.BuildCount(), builds);
+}
+
+}  // namespace
