@@ -96,6 +96,7 @@ LunarYear LunarYearOf(int32_t year, TimeScale scale) {
   // Align the list with 1 January 00:00.
   const double newYear = JulianDayFromDate(year, 1, 1, 0);
   if (r.NewMoons[0] < newYear) {
+    r.FirstMonthStartInstant = r.NewMoons[0];
     r.FirstMonthStart = std::floor(r.NewMoons[0] + 0.5);
     r.FirstMonthNumber = r.MonthNumbers[0];
     RemoveElementAt(r.NewMoons, LowerBound(r.NewMoons));
@@ -103,6 +104,7 @@ LunarYear LunarYearOf(int32_t year, TimeScale scale) {
   } else {
     std::vector<double> before;
     NewMoonsBetween(r.NewMoons[0] - NeighbourMoonFarthest, r.NewMoons[0] - NeighbourMoonNearest, before, scale);
+    r.FirstMonthStartInstant = before[0];
     r.FirstMonthStart = std::floor(before[0] + 0.5);
     r.FirstMonthNumber = 11;  // the month of the solstice before the year
   }
@@ -113,6 +115,7 @@ LunarYear LunarYearOf(int32_t year, TimeScale scale) {
   r.NextNewMoon = std::floor(after[0] + 0.5);
 
   r.SolarTermInstants.assign(r.SolarTerms.begin(), r.SolarTerms.begin() + 24);
+  r.NewMoonInstants = r.NewMoons;
   RoundToDayNumbers(r.NewMoons);
   RoundToDayNumbers(r.SolarTerms);
   r.SolarTerms[24] = 0;

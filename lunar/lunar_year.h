@@ -27,8 +27,11 @@ struct LunarYear {
   // The number of the month that begins at FirstMonthStart: the month in
   // progress on 1 January (or the month before it when NewMoons[0] is 1 January).
   double FirstMonthNumber = 0;
-  // The local JulianDays of terms 0 .. 23 before rounding to days.
+  // The local JulianDays of terms 0 .. 23, of the new moons and of the new
+  // moon that begins FirstMonthStart, before rounding to days.
   std::vector<double> SolarTermInstants;
+  std::vector<double> NewMoonInstants;
+  double FirstMonthStartInstant = 0;
 };
 
 // The module's record of the last year computed, and that year.

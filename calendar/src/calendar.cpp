@@ -18,15 +18,6 @@ const CalendarDay& EntryOf(const detail::YearData& data, sys_days day) {
   return data.days[static_cast<size_t>((day - first).count())];
 }
 
-// Instants in a JulianDay of local time, as local milliseconds since
-// 1970-01-01 00:00: the day number of 1970-01-01 is its local noon.
-local_time<milliseconds> LocalInstant(double julianDay) {
-  const double dayNumber = std::floor(julianDay + 0.5);
-  const auto msOfDay = static_cast<long long>(std::floor((julianDay + 0.5 - dayNumber) * 86400000.0));
-  const long long dayCount = static_cast<long long>(dayNumber) - detail::kDayNumberOf1970;
-  return local_time<milliseconds>{milliseconds{dayCount * 86400000LL + std::min(msOfDay, 86399999LL)}};
-}
-
 // The month pillar's branch from the last term on or before the day: each pair
 // of terms from a sectional term on shares a month (小寒 and 大寒 the 丑 month,
 // 立春 and 雨水 寅, … 大雪 and 冬至 子); before 小寒 the 子 month of 大雪 goes on.
@@ -64,7 +55,13 @@ std::vector<LunarMonthSpan> MonthsOf(int lunarYear, TimeScale scale) {
     const auto data = YearDataOf(y, scale);
     for (const CalendarDay& day : data->days) {
       if (day.lunar.year != lunarYear) continue;
-      if (months.empty() || day.lunar.day == 1 || months.back().month != day.lunar.month) months.push_back({day.lunar.month, day.date, 0});
+      if (months.empty() || day.lunar.day == 1 || months.back().month != day.lunar.month) {
+        // The new moon of the year's month that holds the day.
+        LunarMonthSpan span{day.lunar.month, day.date, 0, {}};
+        for (const LunarMonthSpan& m : data->months)
+          if (m.first <= day.date) span.newMoon = m.newMoon;
+        months.push_back(span);
+      }
       ++months.back().length;
     }
   }
@@ -87,7 +84,7 @@ std::vector<SolarTerm> SolarTermsOf(year y, TimeScale scale) {
   terms.reserve(24);
   for (int i = 0; i < 24; ++i) {
     const double jd = data->termInstants[static_cast<size_t>(i)];
-    terms.push_back({i, LocalInstant(jd), jd});
+    terms.push_back({i, detail::LocalInstant(jd), jd});
   }
   return terms;
 }

@@ -1,5 +1,6 @@
 #include "year_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -38,11 +39,13 @@ std::shared_ptr<const YearData> Compute(int year, TimeScale scale) {
     const double whole = std::floor(number);
     return LunarMonth{static_cast<int>(whole), number != whole};
   };
-  data->months.push_back({monthOf(r.FirstMonthNumber), DayOfNumber(r.FirstMonthStart), 0});
+  data->months.push_back(
+      {monthOf(r.FirstMonthNumber), DayOfNumber(r.FirstMonthStart), 0, LocalInstant(r.FirstMonthStartInstant)});
   double start = r.FirstMonthStart;
   for (size_t i = 0; i < r.NewMoons.size(); ++i) {
     data->months.back().length = static_cast<int>(r.NewMoons[i] - start);
-    data->months.push_back({monthOf(r.MonthNumbers[i]), DayOfNumber(r.NewMoons[i]), 0});
+    data->months.push_back(
+        {monthOf(r.MonthNumbers[i]), DayOfNumber(r.NewMoons[i]), 0, LocalInstant(r.NewMoonInstants[i])});
     start = r.NewMoons[i];
   }
   data->months.back().length = static_cast<int>(r.NextNewMoon - start);
@@ -75,6 +78,14 @@ std::shared_ptr<const YearData> Compute(int year, TimeScale scale) {
 }
 
 }  // namespace
+
+std::chrono::local_time<std::chrono::milliseconds> LocalInstant(double julianDay) {
+  using namespace std::chrono;
+  const double dayNumber = std::floor(julianDay + 0.5);
+  const auto msOfDay = static_cast<long long>(std::floor((julianDay + 0.5 - dayNumber) * 86400000.0));
+  const long long dayCount = static_cast<long long>(dayNumber) - kDayNumberOf1970;
+  return local_time<milliseconds>{milliseconds{dayCount * 86400000LL + std::min(msOfDay, 86399999LL)}};
+}
 
 std::shared_ptr<const YearData> YearDataOf(int year, TimeScale scale) {
   // The last years asked for.  A year is computed outside the lock, so two

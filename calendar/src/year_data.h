@@ -33,6 +33,9 @@ inline std::chrono::sys_days DayOfNumber(double dayNumber) {
   return std::chrono::sys_days{std::chrono::days{static_cast<int>(dayNumber) - kDayNumberOf1970}};
 }
 
+// A local JulianDay as local milliseconds since 1970-01-01 00:00, truncated.
+std::chrono::local_time<std::chrono::milliseconds> LocalInstant(double julianDay);
+
 inline int GregorianYearOf(std::chrono::sys_days day) {
   return static_cast<int>(std::chrono::year_month_day{day}.year());
 }

@@ -402,3 +402,14 @@ TEST(Calendar, MonthOfADayAgreesWithTheMonthsOfItsLunarYear) {
   EXPECT_EQ(MonthOf(FirstDay)->first, FirstDay - days{15});
   EXPECT_EQ(MonthOf(FirstDay - days{1}), std::nullopt);
 }
+
+TEST(Calendar, NewMoonOfAMonth) {
+  // The new moon that begins 壬辰年闰四月 falls on 2012-05-21 (local time),
+  // early in the morning; each month's new moon falls on its first day.
+  const LunarMonthSpan leap = *MonthOf(sys_days{2012y / 5 / 30});
+  EXPECT_EQ(floor<days>(leap.newMoon), local_days{2012y / 5 / 21});
+  for (const LunarMonthSpan& m : MonthsOf(2024))
+    EXPECT_EQ(floor<days>(m.newMoon).time_since_epoch(), m.first.time_since_epoch());
+  EXPECT_EQ(floor<days>(MonthsOf(1599).front().newMoon).time_since_epoch(),
+            (MonthOf(FirstDay)->first).time_since_epoch());
+}

@@ -110,6 +110,9 @@ struct LunarMonthSpan {
   LunarMonth month;
   std::chrono::sys_days first;
   int length = 0;  // days of the month; fewer where the range ends inside it
+  // The new moon that begins the month, in China's civil time (see the top of
+  // this header), truncated to the millisecond.
+  std::chrono::local_time<std::chrono::milliseconds> newMoon{};
 };
 std::vector<LunarMonthSpan> MonthsOf(int lunarYear, TimeScale scale = TimeScale::Dynamical);
 
