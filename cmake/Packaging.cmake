@@ -9,14 +9,12 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wannianli)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The wannianli developers <wannianli@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Chinese lunisolar perpetual calendar")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Install into the staging folder through DESTDIR, so that the install-time
 # prefix is /usr (wannianli.pc is written with it).
 set(CPACK_SET_DESTDIR ON)
 set(CPACK_STRIP_FILES ON)
-# Debian keeps manual pages compressed.
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CompressManualPages.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStaging.cmake)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL programs development)
