@@ -49,7 +49,9 @@ std::optional<sys_days> ToGregorian(const LunarDate& date) {
   // The lunar year Y runs from its 正月初一 in the Gregorian year Y into Y + 1.
   for (int y = date.year; y <= date.year + 1; ++y) {
     if (!InRange(year{y})) continue;
-    for (const CalendarDay& day : YearDataOf(y)->days)
+    // Held for the loop: the cache may drop the year meanwhile.
+    const auto data = YearDataOf(y);
+    for (const CalendarDay& day : data->days)
       if (day.lunar == date) return day.date;
   }
   return std::nullopt;
@@ -59,7 +61,8 @@ std::vector<LunarMonthSpan> MonthsOf(int lunarYear) {
   std::vector<LunarMonthSpan> months;
   for (int y = lunarYear; y <= lunarYear + 1; ++y) {
     if (!InRange(year{y})) continue;
-    for (const CalendarDay& day : YearDataOf(y)->days) {
+    const auto data = YearDataOf(y);
+    for (const CalendarDay& day : data->days) {
       if (day.lunar.year != lunarYear) continue;
       if (months.empty() || day.lunar.day == 1 || months.back().month != day.lunar.month) months.push_back({day.lunar.month, day.date, 0});
       ++months.back().length;
