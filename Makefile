@@ -34,6 +34,7 @@ test: build
 BENCH_FLAGS = --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 bench: build
 	@$(BUILD)/bench/calendar_bench $(BENCH_FLAGS)
+	@$(BUILD)/bench/library_bench $(BENCH_FLAGS)
 	@$(BUILD)/bench/window_logic_bench $(BENCH_FLAGS)
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/window/window_bench $(BENCH_FLAGS)
 
