@@ -18,6 +18,16 @@
 #include <cstddef>
 #include <cstdint>
 
+// The hot loops are compiled twice, for AVX2 and for the plain x86-64 set,
+// and the loader picks one for the processor; both give the same bits.  The
+// sanitizers' runtimes are not ready when the loader makes that choice, so
+// their builds keep the plain copy only.
+#if defined(WANNIANLI_SANITIZED_BUILD) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define WANNIANLI_HOT_LOOP_CLONES
+#else
+#define WANNIANLI_HOT_LOOP_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
 namespace ModuleQuenboXelmar::detail {
 
 namespace trig {

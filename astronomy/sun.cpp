@@ -162,7 +162,7 @@ void EarthHeliocentric(double JD, Vector3& position, Vector3& velocity) {
   for (int k = 0; k < 3; ++k) velocity[k] = (columns[2][k] - columns[0][k]) / (2.0 * EarthVelocitySampleStep);
 }
 
-__attribute__((target_clones("avx2", "default"))) void FastEarthSample(double t, EarthSample& sample,
+WANNIANLI_HOT_LOOP_CLONES void FastEarthSample(double t, EarthSample& sample,
                                                                       ExtraAngles& extra) {
   const double step = EarthVelocitySampleStep;
   const double instants[3] = {t + step * -1.0, t, t + step};
