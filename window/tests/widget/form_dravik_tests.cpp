@@ -611,7 +611,8 @@ TEST_F(FormDravikTest, CopyGoToDateAndTheContextMenu) {
   QStringList entries;
   for (QAction* action : form_->GridMenu->actions())
     if (!action->isSeparator()) entries << action->text();
-  EXPECT_EQ(entries, QStringList({"复制", "转到日期…", "今天", "按世界时（ΔT）推算", "当前：按力学时推算（默认，不计ΔT）"}));
+  EXPECT_EQ(entries, QStringList({"复制", "转到日期…", "今天", "按世界时（ΔT）推算", "当前：按力学时推算（默认，不计ΔT）",
+                                 "简体字", "繁體字"}));
   form_->Grid->customContextMenuRequested(QPoint());
   EXPECT_TRUE(form_->GridMenu->isVisible());
   form_->GridMenu->hide();
