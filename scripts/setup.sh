@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing,
 # so a second run costs nothing.  Extra package names may be passed.
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-noto-cjk xvfb xauth python3-icalendar nlohmann-json3-dev at-spi2-core python3-pyatspi "$@")
+packages=(build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-noto-cjk xvfb xauth python3-icalendar nlohmann-json3-dev at-spi2-core python3-pyatspi qt6-l10n-tools qt6-tools-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
