@@ -2,13 +2,19 @@
 # make test   installs what is missing, builds and runs every test
 # make bench  builds and runs the benchmarks
 # make screenshot  opens the window on a virtual display and saves build/screenshot.png
-# make install  installs wannianli, nongli, the manual page, the desktop entry and
-#               the icon under PREFIX (default /usr/local); DESTDIR=... stages them
+# make install  builds and installs the programs with their manual pages, desktop
+#               entry, icon and metainfo, and the library with its headers, CMake
+#               package and pkg-config file, under PREFIX (default /usr/local);
+#               DESTDIR=... stages them.  It installs no Debian package: the
+#               build dependencies must be there (make test or scripts/setup.sh)
+# make package  builds the Debian packages wannianli and libwannianli-dev in
+#               build-package/
 BUILD ?= build
+PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all setup build run test bench screenshot install clean
+.PHONY: all setup build run test bench screenshot install package package-setup clean
 
 all: build
 
@@ -28,6 +34,7 @@ test: build
 BENCH_FLAGS = --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 bench: build
 	@$(BUILD)/bench/calendar_bench $(BENCH_FLAGS)
+	@$(BUILD)/bench/library_bench $(BENCH_FLAGS)
 	@$(BUILD)/bench/window_logic_bench $(BENCH_FLAGS)
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/window/window_bench $(BENCH_FLAGS)
 
@@ -35,8 +42,26 @@ screenshot: build
 	@xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/window/wannianli --screenshot $(BUILD)/screenshot.png
 	@echo "Wrote $(BUILD)/screenshot.png"
 
-install: build
+# Only the targets that are installed, in the usual build folder.
+install:
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target installables -- --no-print-directory
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The packages are built in their own folder for the prefix /usr (the library
+# goes to Debian's multiarch folder) with Debian's hardening flags (without
+# debug information: the programs are stripped, the archive ships as built).
+package-setup:
+	@scripts/setup.sh --packaging
+
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: package-setup
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_CXX_FLAGS="$(filter-out -g,$(shell $(DEB_FLAGS) CPPFLAGS) $(shell $(DEB_FLAGS) CXXFLAGS))" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(shell $(DEB_FLAGS) LDFLAGS)" > /dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target installables -- --no-print-directory
+	@cd $(PACKAGE_BUILD) && cpack -G DEB
+	@ls $(PACKAGE_BUILD)/*.deb
+
 clean:
-	rm -rf $(BUILD) build-sanitize build-fuzz
+	rm -rf $(BUILD) $(PACKAGE_BUILD) build-sanitize build-tsan build-fuzz

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing,
-# so a second run costs nothing.  Extra package names may be passed.
+# so a second run costs nothing.  Extra package names may be passed, and
+# --packaging adds what making and checking the Debian packages needs.
 set -euo pipefail
-packages=(build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-noto-cjk xvfb xauth python3-icalendar nlohmann-json3-dev at-spi2-core python3-pyatspi qt6-l10n-tools qt6-tools-dev "$@")
+packages=(build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-noto-cjk xvfb xauth python3-icalendar nlohmann-json3-dev at-spi2-core python3-pyatspi qt6-l10n-tools qt6-tools-dev)
+# dpkg-shlibdeps (dpkg-dev) and file for CPack; the checkers of the desktop
+# entry, the metainfo, the manual pages and the packages; pkg-config to build
+# against the installed library.
+packaging=(dpkg-dev file desktop-file-utils appstream groff lintian pkg-config)
+for arg in "$@"; do
+  if [ "$arg" = --packaging ]; then packages+=("${packaging[@]}"); else packages+=("$arg"); fi
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

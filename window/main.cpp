@@ -10,12 +10,16 @@
 //   wannianli --screenshot FILE  opens it, waits until it is painted and the
 //                                clock has ticked, saves a picture of it to
 //                                FILE (PNG) and quits
+//   wannianli --version, --help  print the version or the usage and quit,
+//                                without opening a window (no display needed)
 // For tests and pictures, the environment variable WANNIANLI_TODAY=yyyy-mm-dd
 // makes the clock read that date (with the real time of day).
 #include <QApplication>
 #include <QDate>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "form_dravik.h"
 #include "local_clock.h"
@@ -42,9 +46,24 @@ class FirstPaint : public QObject {
   std::function<void()> then_;
 };
 
+constexpr const char* kUsage =
+    "usage: wannianli [--ut] [--script=traditional|simplified] [--screenshot FILE.png] | --version | --help\n";
+
 int Usage(const char* problem) {
-  std::fprintf(stderr, "wannianli: %s\nusage: wannianli [--ut] [--script=traditional|simplified] [--screenshot FILE.png]\n", problem);
+  std::fprintf(stderr, "wannianli: %s\n%s", problem, kUsage);
   return 2;
+}
+
+// --version and --help answer before the window system is asked for a
+// display, so they work anywhere.  Nothing when neither is given.
+std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--version") return std::printf("wannianli %s\n", WANNIANLI_VERSION) < 0 ? 1 : 0;
+    if (argument == "--help" || argument == "-h")
+      return std::printf("%sOpens the calendar window; see wannianli(1).\n", kUsage) < 0 ? 1 : 0;
+  }
+  return std::nullopt;
 }
 
 // WANNIANLI_TODAY=yyyy-mm-dd: the clock stands on that date, its time of day
@@ -64,6 +83,7 @@ bool FixToday(const QString& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("wannianli"));
   QApplication::setOrganizationName(QStringLiteral("wannianli"));
