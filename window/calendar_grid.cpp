@@ -9,6 +9,7 @@
 
 #include "day_texts.h"
 #include "form_dravik.h"
+#include "window_script.h"
 
 CalendarGrid::CalendarGrid(QWidget* parent, QRect area) : QWidget(parent) {
   setObjectName(QStringLiteral("Grid"));
@@ -45,7 +46,7 @@ void CalendarGrid::SetSelected(int cell) {
 
 QString CalendarGrid::CellName(int cell) const {
   if (!HasDay(cell)) return {};
-  return CellAccessibleName(names_[size_t(cell)], cell == today_, cell == selected_);
+  return CellAccessibleName(names_[size_t(cell)], cell == today_, cell == selected_, script_);
 }
 
 bool CalendarGrid::HasDay(int cell) const { return cell >= 0 && cell < kCells && !names_[size_t(cell)].isEmpty(); }
@@ -218,7 +219,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     return column >= 0 && column < CalendarGrid::kColumns ? QStringLiteral("星期") + kDays.at(column) : QString();
   }
   QString rowDescription(int row) const override {
-    return row >= 0 && row < CalendarGrid::kRows ? QStringLiteral("第%1周").arg(row + 1) : QString();
+    return row >= 0 && row < CalendarGrid::kRows ? WindowText("第%1周", grid()->Script()).arg(row + 1) : QString();
   }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }

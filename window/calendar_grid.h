@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <array>
 
+#include "wannianli/calendar.h"
+
 // Dynamic property of a ClickLabel that acts as a button or a link: its
 // QAccessible::Role, with a press action.
 inline constexpr char kAccessibleRole[] = "accessibleRole";
@@ -26,6 +28,10 @@ class CalendarGrid : public QWidget {
   void SetCells(const std::array<QString, kCells>& dayNames, int today, int selected);
   void SetToday(int cell);
   void SetSelected(int cell);
+  // The script of the words the layer adds to the day names (今天, 已选, the
+  // weeks); the day names come written in it.
+  void SetScript(wannianli::Script script) { script_ = script; }
+  wannianli::Script Script() const { return script_; }
 
   int Today() const { return today_; }
   int Selected() const { return selected_; }
@@ -53,6 +59,7 @@ class CalendarGrid : public QWidget {
   std::array<QString, kCells> names_;
   int today_ = -1;
   int selected_ = -1;
+  wannianli::Script script_ = wannianli::Script::Simplified;
 };
 
 // Makes Qt's accessibility use the grid table above, the press action of the

@@ -21,6 +21,7 @@
 #include "local_clock.h"
 #include "month_grid.h"
 #include "pictures.h"
+#include "window_script.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ struct ControlSpec {
   Qt::CursorShape cursor = Qt::ArrowCursor;
   bool centred = false;
   PaintFunction paint = nullptr;
+  bool sample = false;  // the text is a sample value that the window replaces, not a caption
 };
 
 constexpr QRgb kPurple = 0xC000C0, kBlue = 0x0000FF, kRed = 0xFF0000, kBlack = 0x000000, kWhite = 0xFFFFFF;
@@ -75,9 +77,9 @@ const ControlSpec kLayout[] = {
     {.name = "Label1(0)", .kind = Kind::Label, .inPicture1 = false, .left = 6960, .top = 240, .foreground = kPurple, .font = kArial, .text = "起始日期："},
     {.name = "Text3", .kind = Kind::TextBox, .inPicture1 = false, .left = 6960, .top = 600, .width = 2055, .height = 375},
     {.name = "Label1(1)", .kind = Kind::Label, .inPicture1 = false, .left = 6960, .top = 1080, .foreground = kPurple, .font = kArial, .text = "终止日期："},
-    {.name = "Text4", .kind = Kind::TextBox, .inPicture1 = false, .left = 6960, .top = 1440, .width = 2055, .height = 375, .text = "2100-12-31"},
+    {.name = "Text4", .kind = Kind::TextBox, .inPicture1 = false, .left = 6960, .top = 1440, .width = 2055, .height = 375, .text = "2100-12-31", .sample = true},
     {.name = "Label1(2)", .kind = Kind::Label, .inPicture1 = false, .left = 6960, .top = 1920, .foreground = kPurple, .font = kArial, .text = "查询干支："},
-    {.name = "Text2", .kind = Kind::TextBox, .inPicture1 = false, .left = 6960, .top = 2280, .width = 2055, .height = 375, .font = {"宋体", 9}, .text = "壬辰年 壬子月 丙辰日"},
+    {.name = "Text2", .kind = Kind::TextBox, .inPicture1 = false, .left = 6960, .top = 2280, .width = 2055, .height = 375, .font = {"宋体", 9}, .text = "壬辰年 壬子月 丙辰日", .sample = true},
     {.name = "Command1", .kind = Kind::Button, .inPicture1 = false, .left = 7080, .top = 2880, .width = 1575, .height = 495, .background = 0xFFC0FF, .text = "干支查询"},
     {.name = "List1", .kind = Kind::List, .inPicture1 = false, .left = 6960, .top = 3600, .width = 2055, .height = 2790, .background = 0xFFE0C0},
     {.name = "Label2", .kind = Kind::Label, .inPicture1 = false, .left = 1470, .top = 5880, .foreground = kPurple, .font = kArial},
@@ -103,12 +105,12 @@ const ControlSpec kLayout[] = {
     {.name = "Label98(6)", .kind = Kind::Label, .inPicture1 = true, .left = 5535, .top = 555, .foreground = kBlue, .text = "星期六"},
     {.name = "LBDay(0)", .kind = Kind::Click, .inPicture1 = true, .left = 0, .top = 840, .width = 900, .height = 360, .foreground = kBlue, .background = kWhite, .font = {"Arial", 18}, .centred = true},
     {.name = "LBDayNL(0)", .kind = Kind::Click, .inPicture1 = true, .left = 0, .top = 1200, .width = 900, .height = 240, .foreground = kBlack, .background = kWhite, .centred = true},
-    {.name = "Lb选定日", .kind = Kind::Label, .inPicture1 = true, .left = 90, .top = 4523, .foreground = kBlue, .font = {"宋体", 14.25}, .text = "2012-12-12"},
-    {.name = "Lb年代", .kind = Kind::Label, .inPicture1 = true, .left = 1800, .top = 4560, .foreground = 0xC04000, .text = "壬辰(龙)年三月十一"},
-    {.name = "Lb年月日", .kind = Kind::Label, .inPicture1 = true, .left = 4080, .top = 4560, .foreground = kRed, .background = 0xFFFFC0, .text = "壬辰(龙", .tooltip = "所选日期干支纪年"},
+    {.name = "Lb选定日", .kind = Kind::Label, .inPicture1 = true, .left = 90, .top = 4523, .foreground = kBlue, .font = {"宋体", 14.25}, .text = "2012-12-12", .sample = true},
+    {.name = "Lb年代", .kind = Kind::Label, .inPicture1 = true, .left = 1800, .top = 4560, .foreground = 0xC04000, .text = "壬辰(龙)年三月十一", .sample = true},
+    {.name = "Lb年月日", .kind = Kind::Label, .inPicture1 = true, .left = 4080, .top = 4560, .foreground = kRed, .background = 0xFFFFC0, .text = "壬辰(龙", .tooltip = "所选日期干支纪年", .sample = true},
     {.name = "Lb时辰顺序", .kind = Kind::Label, .inPicture1 = true, .left = 90, .top = 4800, .foreground = kBlack, .tooltip = "当日十二时辰序列"},
     {.name = "Label89", .kind = Kind::Label, .inPicture1 = true, .left = 90, .top = 5040, .foreground = kPurple, .text = "所选日期的时间干支："},
-    {.name = "Text干支", .kind = Kind::ReadOnly, .inPicture1 = true, .left = 2130, .top = 5040, .width = 2850, .height = 210, .foreground = kPurple, .background = 0xFFFF80, .text = "Text2"},
+    {.name = "Text干支", .kind = Kind::ReadOnly, .inPicture1 = true, .left = 2130, .top = 5040, .width = 2850, .height = 210, .foreground = kPurple, .background = 0xFFFF80, .text = "Text2", .sample = true},
     {.name = "Lb纳音", .kind = Kind::Label, .inPicture1 = true, .left = 5400, .top = 5040, .foreground = kBlue},
 };
 
@@ -313,10 +315,13 @@ FormDravik::FormDravik(QWidget* parent) : QWidget(parent) {
   if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
 
   CreateControls();
+  script_ = StartScript();
+  table_.SetScript(script_);
 
   // Start-up.
   PrepareWindow();
   CreateKeyboardAndMenus();
+  ShowWindowTexts();
   GoToToday();
 
   TimerNow = new QTimer(this);
@@ -409,9 +414,8 @@ void FormDravik::CreateControls() {
   // The search runs from the calendar's first day by default.
   Text3->setText(QString::number(int(wannianli::FirstYear)) + QStringLiteral("-1-1"));
 
-  // The footer: the maker's credit line and the link to the web page.
-  SetLabelText(static_cast<QLabel*>(find("Label2")), Credits::CreditLine);
-  SetLabelText(Label4, Credits::LinkCaption + Credits::WebAddress);
+  // The footer's link opens the web page; its caption and the credit line
+  // are written by ShowWindowTexts.
   connect(Label4, &ClickLabel::clicked, this, [] {
     // Whether a browser opens is the desktop's affair; a failure shows nothing.
     (void)QDesktopServices::openUrl(QUrl(Credits::WebAddress));
@@ -587,7 +591,8 @@ void FormDravik::ShowDate(QDate date) {
 
 void FormDravik::TickClock() {
   const ModuleQuenboXelmar::LocalDateTime now = ModuleQuenboXelmar::LocalNow();
-  SetLabelText(LBNow, ClockText(now));
+  SetLabelText(LBNow, ClockText(now, script_));
+  clockShown_ = true;
   const QDate today = ToQDate(now.date);
   const int hour = wannianli::DoubleHourOf(now.timeOfDay);
   if (today == clockDay_ && hour == clockHour_) return;
@@ -599,6 +604,28 @@ void FormDravik::TickClock() {
     return;
   }
   SelectDay(int16_t(selected_));  // colours and the current double-hour of the panel
+}
+
+QString FormDravik::Tr(const char* source) const { return WindowText(source, script_); }
+
+void FormDravik::ShowWindowTexts() {
+  // The captions and tooltips of the layout; sample values stay for the
+  // window to replace, and the clock, once it has ticked, shows the time.
+  for (const ControlSpec& spec : kLayout) {
+    auto* widget = findChild<QWidget*>(QString::fromUtf8(spec.name));
+    if (!widget) continue;
+    if (*spec.tooltip) widget->setToolTip(Tr(spec.tooltip));
+    if (!*spec.text || spec.sample || (widget == LBNow && clockShown_)) continue;
+    if (auto* label = qobject_cast<QLabel*>(widget))
+      SetLabelText(label, Tr(spec.text));
+    else if (auto* button = qobject_cast<QPushButton*>(widget))
+      button->setText(Tr(spec.text));
+  }
+  if (clockShown_) SetLabelText(LBNow, ClockText(ModuleQuenboXelmar::LocalNow(), script_));
+  // The footer: the maker's credit line and the link to the web page.
+  SetLabelText(findChild<QLabel*>(QStringLiteral("Label2")), Tr(Credits::CreditLine));
+  SetLabelText(Label4, Tr(Credits::LinkCaption) + Credits::WebAddress);
+  ShowAccessibleTexts();
 }
 
 void FormDravik::keyPressEvent(QKeyEvent* event) {

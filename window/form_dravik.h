@@ -110,6 +110,13 @@ class FormDravik : public QWidget {
   void SetTimeScale(wannianli::TimeScale scale, bool remember);
   wannianli::TimeScale Scale() const { return scale_; }
 
+  // The script the window writes in: its own texts and the calendar's names.
+  // At start the one remembered from the context menu, else the one of the
+  // locale (traditional for zh_TW, zh_HK, zh_MO and zh_Hant); remember
+  // stores the choice for the next start.
+  void SetScript(wannianli::Script script, bool remember);
+  wannianli::Script Script() const { return script_; }
+
   // The grid's context menu at a global position.
   void ShowGridMenu(QPoint globalPosition);
 
@@ -178,6 +185,8 @@ class FormDravik : public QWidget {
   QAction* TodayAction = nullptr;
   QAction* UniversalTimeAction = nullptr;  // checked: 按世界时（ΔT）推算
   QAction* TimeScaleStatusAction = nullptr;
+  QAction* SimplifiedAction = nullptr;   // 简体字, checked in the simplified script
+  QAction* TraditionalAction = nullptr;  // 繁體字, checked in the traditional script
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -186,6 +195,10 @@ class FormDravik : public QWidget {
  private:
   void CreateControls();
   void CreateKeyboardAndMenus();  // the grid layer, names, tab order, shortcuts, menu
+  void ShowWindowTexts();         // the fixed texts, names and menu in the window's script
+  void ShowAccessibleTexts();     // the accessible names and descriptions, the menu's texts
+  wannianli::Script StartScript() const;  // remembered from the menu, else the locale's
+  QString Tr(const char* source) const;  // a window text in the window's script
   void RestoreSettings();
   void SaveSearchBoxes() const;
   void ShowCellTexts(int year, int month);  // tooltips and accessible names of the cells
@@ -200,10 +213,12 @@ class FormDravik : public QWidget {
   DayPanel shown_;
   int selected_ = -1;
   wannianli::TimeScale scale_ = wannianli::TimeScale::Dynamical;
+  wannianli::Script script_ = wannianli::Script::Simplified;
   std::array<QDate, 42> cellDates_{};  // the day of each cell, invalid outside the month
   std::array<bool, 42> cellRed_{};     // the cell's lunar text is red (a term, 春节)
   QDate clockDay_;                     // the clock's date and double-hour at the last tick
   int clockHour_ = -1;
+  bool clockShown_ = false;            // LBNow shows the time (it shows its caption until the first tick)
   std::array<ClickLabel*, 42> LBDay_{};
   std::array<ClickLabel*, 42> LBDayNL_{};
 };

@@ -4,6 +4,7 @@
 // settings kept between runs.  The texts come from the headless logic.
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <algorithm>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -27,6 +28,7 @@
 #include "drop_down_list.h"
 #include "form_dravik.h"
 #include "local_clock.h"
+#include "window_script.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ const QString kStartKey = QStringLiteral("search/start");
 const QString kEndKey = QStringLiteral("search/end");
 const QString kQueryKey = QStringLiteral("search/query");
 const QString kUniversalKey = QStringLiteral("calendar/universalTime");
+const QString kScriptKey = QStringLiteral("window/script");  // "simplified" or "traditional"
 
 QDate ClockDate(const ModuleQuenboXelmar::LocalDateTime& now) {
   return QDate(int(now.date.year()), int(unsigned(now.date.month())), int(unsigned(now.date.day())));
@@ -112,6 +115,7 @@ void FormDravik::CreateKeyboardAndMenus() {
   const QRect cells(LBDay(0)->x(), LBDay(0)->y(), LBDay(0)->width() * CalendarGrid::kColumns,
                     (LBDay(0)->height() + LBDayNL(0)->height()) * CalendarGrid::kRows);
   Grid = new CalendarGrid(Picture1, cells);
+  Grid->SetScript(script_);
   Grid->show();
   Picture1->setFocusPolicy(Qt::NoFocus);
   connect(Grid, &CalendarGrid::cellPressed, this, [this](int c) {
@@ -124,65 +128,36 @@ void FormDravik::CreateKeyboardAndMenus() {
   connect(LabelTDY, &ClickLabel::clicked, this, &FormDravik::FocusGrid);
   connect(List1, &QListWidget::itemClicked, this, &FormDravik::FocusGrid);
 
-  // Names and descriptions for assistive technology.  A drop-down list is
-  // named by the label it belongs to (its own name is its value on Linux):
-  // 年 and 月 beside the boxes.
-  Picture1->setAccessibleName(QStringLiteral("万年历"));
-  for (const auto& [caption, box, name] : {std::tuple{"Label98(8)", ComboNian, "年份"}, std::tuple{"Label98(9)", ComboYue, "月份"}}) {
-    if (auto* label = findChild<QLabel*>(QString::fromUtf8(caption))) {
-      label->setBuddy(box);
-      label->setAccessibleName(QString::fromUtf8(name));
-    }
-  }
-  ComboNian->setAccessibleName(QStringLiteral("年份"));
-  ComboNian->setAccessibleDescription(QStringLiteral("要显示的年份，%1 至 %2")
-                                          .arg(int(wannianli::FirstYear))
-                                          .arg(int(wannianli::LastYear)));
-  ComboYue->setAccessibleName(QStringLiteral("月份"));
-  ComboYue->setAccessibleDescription(QStringLiteral("要显示的月份，1 至 12"));
-  LabelTDY->setAccessibleName(QStringLiteral("今天"));
-  LabelTDY->setAccessibleDescription(QStringLiteral("显示今天所在的月份并选中今天（Home）"));
+  // A drop-down list is named by the label it belongs to (its own name is
+  // its value on Linux): 年 and 月 beside the boxes.
+  for (const auto& [caption, box] : {std::pair{"Label98(8)", ComboNian}, std::pair{"Label98(9)", ComboYue}})
+    if (auto* label = findChild<QLabel*>(QString::fromUtf8(caption))) label->setBuddy(box);
   LabelTDY->setFocusPolicy(Qt::StrongFocus);
-  Grid->setAccessibleName(QStringLiteral("月历"));
-  Text3->setAccessibleName(QStringLiteral("起始日期"));
-  Text3->setAccessibleDescription(QStringLiteral("干支查询的起始日期，如 1600-1-1"));
-  Text4->setAccessibleName(QStringLiteral("终止日期"));
-  Text4->setAccessibleDescription(QStringLiteral("干支查询的终止日期，如 2100-12-31"));
-  Text2->setAccessibleName(QStringLiteral("查询干支"));
-  Text2->setAccessibleDescription(QStringLiteral("要查找的年、月、日干支六字，如 壬辰年 壬子月 丙辰日"));
-  Command1->setAccessibleName(QStringLiteral("干支查询"));
-  Command1->setAccessibleDescription(QStringLiteral("在起始日期与终止日期之间查找干支相符的日期"));
-  List1->setAccessibleName(QStringLiteral("查询结果"));
-  List1->setAccessibleDescription(QStringLiteral("找到的日期；单击或回车显示该日，Ctrl+C 复制所选日期"));
   List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   connect(List1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     ShowFoundDate(item->text());
     FocusGrid();
   });
-  Text干支->setAccessibleName(QStringLiteral("所选日期的时间干支"));
-  Label4->setAccessibleDescription(QStringLiteral("欢迎下载：在浏览器中打开"));
   Label4->setFocusPolicy(Qt::StrongFocus);
-  for (const char* name : {"Image1", "Image5(2)"})
-    if (QWidget* picture = findChild<QWidget*>(QString::fromUtf8(name))) picture->setAccessibleName(picture->toolTip());
 
   // Reading order: year, month, 今, the grid, then the search side top to bottom.
   const QList<QWidget*> order{ComboNian, ComboYue, LabelTDY, Grid, Text3, Text4, Text2, Command1, List1, Label4};
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
   // The grid's actions: in its context menu and as its keys.
-  CopyAction = new QAction(QStringLiteral("复制"), this);
+  CopyAction = new QAction(this);
   CopyAction->setShortcut(QKeySequence::Copy);
   CopyAction->setShortcutContext(Qt::WidgetShortcut);
   Grid->addAction(CopyAction);
   connect(CopyAction, &QAction::triggered, this, &FormDravik::CopySelectedDay);
 
-  GoToDateAction = new QAction(QStringLiteral("转到日期…"), this);
+  GoToDateAction = new QAction(this);
   GoToDateAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   GoToDateAction->setShortcutContext(Qt::WindowShortcut);
   addAction(GoToDateAction);
   connect(GoToDateAction, &QAction::triggered, this, &FormDravik::AskAndGoToDate);
 
-  TodayAction = new QAction(QStringLiteral("今天"), this);
+  TodayAction = new QAction(this);
   TodayAction->setShortcut(QKeySequence(Qt::Key_Home));
   TodayAction->setShortcutContext(Qt::WidgetShortcut);
   Grid->addAction(TodayAction);
@@ -191,19 +166,34 @@ void FormDravik::CreateKeyboardAndMenus() {
     FocusGrid();
   });
 
-  UniversalTimeAction = new QAction(QStringLiteral("按世界时（ΔT）推算"), this);
+  UniversalTimeAction = new QAction(this);
   UniversalTimeAction->setCheckable(true);
   connect(UniversalTimeAction, &QAction::toggled, this, [this](bool on) {
     SetTimeScale(on ? wannianli::TimeScale::Universal : wannianli::TimeScale::Dynamical, true);
   });
-  TimeScaleStatusAction = new QAction(TimeScaleStatus(scale_), this);
+  TimeScaleStatusAction = new QAction(this);
   TimeScaleStatusAction->setEnabled(false);
+
+  // The script: each choice written in its own characters, so that a reader
+  // finds the one they read whichever is shown.
+  SimplifiedAction = new QAction(QStringLiteral("简体字"), this);
+  TraditionalAction = new QAction(QStringLiteral("繁體字"), this);
+  auto* scripts = new QActionGroup(this);
+  for (auto [action, script] : {std::pair{SimplifiedAction, wannianli::Script::Simplified},
+                                std::pair{TraditionalAction, wannianli::Script::Traditional}}) {
+    action->setCheckable(true);
+    action->setChecked(script == script_);
+    scripts->addAction(action);
+    connect(action, &QAction::triggered, this, [this, script] { SetScript(script, true); });
+  }
 
   GridMenu = new QMenu(this);
   GridMenu->setObjectName(QStringLiteral("GridMenu"));
   GridMenu->addActions({CopyAction, GoToDateAction, TodayAction});
   GridMenu->addSeparator();
   GridMenu->addActions({UniversalTimeAction, TimeScaleStatusAction});
+  GridMenu->addSeparator();
+  GridMenu->addActions({SimplifiedAction, TraditionalAction});
 
   // The menu opens over the grid (right button, the menu key, Shift+F10).
   Grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -225,21 +215,57 @@ void FormDravik::CreateKeyboardAndMenus() {
   clockHour_ = wannianli::DoubleHourOf(now.timeOfDay);
 }
 
+void FormDravik::ShowAccessibleTexts() {
+  // Names and descriptions for assistive technology.
+  Picture1->setAccessibleName(Tr("万年历"));
+  for (const auto& [caption, name] : {std::pair{"Label98(8)", "年份"}, std::pair{"Label98(9)", "月份"}})
+    if (auto* label = findChild<QLabel*>(QString::fromUtf8(caption))) label->setAccessibleName(Tr(name));
+  ComboNian->setAccessibleName(Tr("年份"));
+  ComboNian->setAccessibleDescription(
+      Tr("要显示的年份，%1 至 %2").arg(int(wannianli::FirstYear)).arg(int(wannianli::LastYear)));
+  ComboYue->setAccessibleName(Tr("月份"));
+  ComboYue->setAccessibleDescription(Tr("要显示的月份，1 至 12"));
+  LabelTDY->setAccessibleName(Tr("今天"));
+  LabelTDY->setAccessibleDescription(Tr("显示今天所在的月份并选中今天（Home）"));
+  Grid->setAccessibleName(Tr("月历"));
+  Text3->setAccessibleName(Tr("起始日期"));
+  Text3->setAccessibleDescription(Tr("干支查询的起始日期，如 1600-1-1"));
+  Text4->setAccessibleName(Tr("终止日期"));
+  Text4->setAccessibleDescription(Tr("干支查询的终止日期，如 2100-12-31"));
+  Text2->setAccessibleName(Tr("查询干支"));
+  Text2->setAccessibleDescription(Tr("要查找的年、月、日干支六字，如 壬辰年 壬子月 丙辰日"));
+  Command1->setAccessibleName(Tr("干支查询"));
+  Command1->setAccessibleDescription(Tr("在起始日期与终止日期之间查找干支相符的日期"));
+  List1->setAccessibleName(Tr("查询结果"));
+  List1->setAccessibleDescription(Tr("找到的日期；单击或回车显示该日，Ctrl+C 复制所选日期"));
+  Text干支->setAccessibleName(Tr("所选日期的时间干支"));
+  Label4->setAccessibleDescription(Tr("欢迎下载：在浏览器中打开"));
+  for (const char* name : {"Image1", "Image5(2)"})
+    if (QWidget* picture = findChild<QWidget*>(QString::fromUtf8(name))) picture->setAccessibleName(picture->toolTip());
+
+  // The grid's menu.
+  CopyAction->setText(Tr("复制"));
+  GoToDateAction->setText(Tr("转到日期…"));
+  TodayAction->setText(Tr("今天"));
+  UniversalTimeAction->setText(Tr("按世界时（ΔT）推算"));
+  TimeScaleStatusAction->setText(Tr("当前：") + TimeScaleStatus(scale_, script_));
+}
+
 void FormDravik::FocusGrid() {
   if (Grid) Grid->setFocus(Qt::OtherFocusReason);
 }
 
 void FormDravik::ShowCellTexts(int year, int month) {
   if (!Grid) return;
-  const QString help = GridHelpText(scale_);
+  const QString help = GridHelpText(scale_, script_);
   std::array<QString, CalendarGrid::kCells> names;
   for (int c = 0; c < CalendarGrid::kCells; ++c) {
     bool ok = false;
     const int day = LBDay(c)->text().toInt(&ok);
     const QDate date = ok ? QDate(year, month, day) : QDate();
     cellDates_[size_t(c)] = date;
-    names[size_t(c)] = DayAccessibleName(date, scale_);
-    const QString details = DayTooltip(date, scale_);
+    names[size_t(c)] = DayAccessibleName(date, scale_, script_);
+    const QString details = DayTooltip(date, scale_, script_);
     const QString tip = details.isEmpty() ? help : details + QStringLiteral("\n\n") + help;
     LBDay(c)->setToolTip(tip);
     LBDayNL(c)->setToolTip(tip);
@@ -255,7 +281,7 @@ void FormDravik::MarkCells(int selected) {
 }
 
 void FormDravik::CopySelectedDay() {
-  const QString text = DayCopyText(SelectedDate(), scale_);
+  const QString text = DayCopyText(SelectedDate(), scale_, script_);
   if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
 }
 
@@ -269,11 +295,10 @@ void FormDravik::CopyFoundDates() {
 void FormDravik::AskAndGoToDate() {
   const QDate selected = SelectedDate();
   const std::optional<QString> text =
-      TextAsker()(this, QStringLiteral("转到日期"),
-                  QStringLiteral("公历日期（%1，年份 %2）：").arg(AcceptedDateForms, CalendarYears),
+      TextAsker()(this, Tr("转到日期"), Tr("公历日期（%1，年份 %2）：").arg(AcceptedDateForms, CalendarYears),
                   selected.isValid() ? selected.toString(QStringLiteral("yyyy-M-d")) : QString());
   if (!text) return;  // cancelled
-  const DateInput input = ReadDateInput(QStringLiteral("日期"), *text);
+  const DateInput input = ReadDateInput(Tr("日期"), *text, script_);
   if (!input.date) {
     ShowMessage(input.message, MessageIcon::Error);
     return;
@@ -288,7 +313,7 @@ void FormDravik::SetTimeScale(wannianli::TimeScale scale, bool remember) {
     const QSignalBlocker block(UniversalTimeAction);
     UniversalTimeAction->setChecked(scale == wannianli::TimeScale::Universal);
   }
-  TimeScaleStatusAction->setText(QStringLiteral("当前：") + TimeScaleStatus(scale));
+  TimeScaleStatusAction->setText(Tr("当前：") + TimeScaleStatus(scale, script_));
   if (scale == scale_) return;
   scale_ = scale;
   // Everything shown is computed again in the new scale, on the same day.
@@ -297,6 +322,27 @@ void FormDravik::SetTimeScale(wannianli::TimeScale scale, bool remember) {
   table_.EnsureYear(ComboNian->currentText().toInt());
   FillMonthGrid(ComboNian->currentText(), ComboYue->currentText());
   if (keep.isValid()) ShowDate(keep);
+}
+
+void FormDravik::SetScript(wannianli::Script script, bool remember) {
+  if (remember) QSettings().setValue(kScriptKey, ScriptName(script));
+  SimplifiedAction->setChecked(script == wannianli::Script::Simplified);
+  TraditionalAction->setChecked(script == wannianli::Script::Traditional);
+  if (script == script_) return;
+  script_ = script;
+  // Every text is written anew in the new script, on the same day.
+  const QDate keep = SelectedDate();
+  table_.SetScript(script_);
+  Grid->SetScript(script_);
+  ShowWindowTexts();
+  table_.EnsureYear(ComboNian->currentText().toInt());
+  FillMonthGrid(ComboNian->currentText(), ComboYue->currentText());
+  if (keep.isValid()) ShowDate(keep);
+}
+
+wannianli::Script FormDravik::StartScript() const {
+  const std::optional<wannianli::Script> chosen = ParseScriptName(QSettings().value(kScriptKey).toString());
+  return chosen ? *chosen : ScriptFromEnvironment();
 }
 
 void FormDravik::ShowGridMenu(QPoint globalPosition) { GridMenu->popup(globalPosition); }

@@ -66,8 +66,8 @@ QString FormDravik::干支六字转公历日期(const QString& query, QDate star
 }
 
 void FormDravik::RunSearch() {
-  const DateInput start = ReadDateInput(QStringLiteral("起始日期"), Text3->text());
-  const DateInput end = ReadDateInput(QStringLiteral("终止日期"), Text4->text());
+  const DateInput start = ReadDateInput(Tr("起始日期"), Text3->text(), script_);
+  const DateInput end = ReadDateInput(Tr("终止日期"), Text4->text(), script_);
   for (const auto& [input, box] : {std::pair{start, Text3}, std::pair{end, Text4}}) {
     if (!input.date) {
       ShowMessage(input.message, MessageIcon::Error);
@@ -85,8 +85,7 @@ void FormDravik::ShowFoundDate(const QString& item) {
   const QDate date = QDate::fromString(item, QStringLiteral("yyyy年MM月dd日"));
   if (!date.isValid()) return;
   if (!wannianli::InRange(ToSysDays(date))) {
-    ShowMessage(item + QStringLiteral("不在 ") + CalendarYears + QStringLiteral(" 年之间，日历无法显示。"),
-                MessageIcon::Information);
+    ShowMessage(Tr("%1不在 %2 年之间，日历无法显示。").arg(item, CalendarYears), MessageIcon::Information);
     return;
   }
   ShowDate(date);

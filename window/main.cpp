@@ -3,6 +3,10 @@
 //   wannianli --ut               reckons the calendar in universal time (with
 //                                ΔT) for this run, as the grid's menu item
 //                                按世界时（ΔT）推算 does
+//   wannianli --script=traditional|simplified
+//                                writes the window in traditional or
+//                                simplified characters for this run, whatever
+//                                the locale or the grid's menu chose
 //   wannianli --screenshot FILE  opens it, waits until it is painted and the
 //                                clock has ticked, saves a picture of it to
 //                                FILE (PNG) and quits
@@ -20,6 +24,7 @@
 #include "form_dravik.h"
 #include "local_clock.h"
 #include "pictures.h"
+#include "window_script.h"
 
 namespace {
 
@@ -41,7 +46,8 @@ class FirstPaint : public QObject {
   std::function<void()> then_;
 };
 
-constexpr const char* kUsage = "usage: wannianli [--ut] [--screenshot FILE.png] | --version | --help\n";
+constexpr const char* kUsage =
+    "usage: wannianli [--ut] [--script=traditional|simplified] [--screenshot FILE.png] | --version | --help\n";
 
 int Usage(const char* problem) {
   std::fprintf(stderr, "wannianli: %s\n%s", problem, kUsage);
@@ -85,10 +91,14 @@ int main(int argc, char** argv) {
 
   QString screenshotPath;
   bool universal = false;
+  std::optional<wannianli::Script> script;
   const QStringList arguments = QApplication::arguments();
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     if (arguments[i] == u"--ut") {
       universal = true;
+    } else if (arguments[i].startsWith(u"--script=")) {
+      script = ParseScriptName(arguments[i].section(u'=', 1));
+      if (!script) return Usage("--script takes traditional or simplified");
     } else if (arguments[i] == u"--screenshot") {
       if (i + 1 >= arguments.size()) return Usage("--screenshot needs a file name");
       screenshotPath = arguments[++i];
@@ -105,6 +115,7 @@ int main(int argc, char** argv) {
 
   FormDravik window;
   if (universal) window.SetTimeScale(wannianli::TimeScale::Universal, /*remember=*/false);
+  if (script) window.SetScript(*script, /*remember=*/false);
   int status = 0;
   std::unique_ptr<FirstPaint> watcher;
   if (!screenshotPath.isEmpty()) {

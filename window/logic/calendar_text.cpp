@@ -43,9 +43,13 @@ QString DoubleHoursText(wannianli::Ganzhi day) {
   return hours;
 }
 
-QString WindowMonthName(wannianli::LunarMonth month) {
-  if (month.number == 11 || month.number == 12)
-    return (month.leap ? QStringLiteral("闰") : QString()) +
-           (month.number == 11 ? QStringLiteral("十一月") : QStringLiteral("十二月"));
-  return FromUtf8(wannianli::LunarMonthName(month));
+QString WindowMonthName(wannianli::LunarMonth month, wannianli::Script script) {
+  return WindowWording(QString::fromStdString(wannianli::LunarMonthName(month, script)));
+}
+
+QString WindowWording(QString text) {
+  text.replace(QStringLiteral("冬月"), QStringLiteral("十一月"));
+  text.replace(QStringLiteral("腊月"), QStringLiteral("十二月"));
+  text.replace(QStringLiteral("臘月"), QStringLiteral("十二月"));
+  return text;
 }

@@ -29,5 +29,9 @@ QString SixCharacters(const wannianli::Pillars& pillars);
 QString DoubleHoursText(wannianli::Ganzhi day);
 
 // A lunar month as the panel and the grid name it: 正月 … 十月, 十一月 and 十二月
-// (not 冬月 and 腊月), with 闰 before a leap month.
-QString WindowMonthName(wannianli::LunarMonth month);
+// (not 冬月 and 腊月), with 闰 (閏) before a leap month.
+QString WindowMonthName(wannianli::LunarMonth month, wannianli::Script script = wannianli::Script::Simplified);
+
+// A text of the library's names with 冬月 and 腊月 (臘月) written 十一月 and
+// 十二月, as the window writes the eleventh and twelfth months everywhere.
+QString WindowWording(QString text);

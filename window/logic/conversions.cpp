@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calendar_text.h"
+#include "window_script.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ QString DateConversions::公历转为农历(QDate date) {
   const auto day = DayInRange(date);
   if (!day) return {};
   table_.EnsureYear(date.year());
-  return FromUtf8(wannianli::LunarDateText(*wannianli::ToLunar(*day, table_.Scale()))) + u'日';
+  return FromUtf8(wannianli::LunarDateText(*wannianli::ToLunar(*day, table_.Scale()), table_.Script())) + u'日';
 }
 
 QString DateConversions::农历转为公历(QDate lunarDate, int16_t ordinaryFlag) {
@@ -42,7 +43,7 @@ QString DateConversions::获取公历的干支六字(QDate date) {
   const auto day = DayInRange(date);
   if (!day) return {};
   table_.EnsureYear(date.year());
-  Lb纳音 = FromUtf8(wannianli::Nayin(wannianli::YearGanzhi(date.year())));
+  Lb纳音 = FromUtf8(wannianli::Nayin(wannianli::YearGanzhi(date.year()), table_.Script()));
   return SixCharacters(*wannianli::PillarsOf(*day, table_.Scale()));
 }
 
@@ -51,7 +52,7 @@ QString DateConversions::获取公历的干支八字(QDate date, int16_t hourInd
   const QString six = 获取公历的干支六字(date);
   if (six.isEmpty()) return {};
   const wannianli::Ganzhi hour = wannianli::HourGanzhi(wannianli::DayGanzhi(ToSysDays(date)), hourIndex - 1);
-  return six + u' ' + GanzhiText(hour) + QStringLiteral("时");
+  return six + u' ' + GanzhiText(hour) + WindowText("时", table_.Script());
 }
 
 QString DateConversions::获取公历的时辰顺序(QDate date) {

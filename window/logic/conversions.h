@@ -1,7 +1,8 @@
 // Conversions between a Gregorian date, its lunar date and its stems and
 // branches, as the window offers them in its public methods.  The calendar
 // computes them; the conversions of a Gregorian date leave the year table on
-// that date's year, as the window's readers of the table expect.
+// that date's year, as the window's readers of the table expect.  Names are
+// written in the table's script.
 #pragma once
 
 #include <QDate>

@@ -1,12 +1,12 @@
 #include "date_input.h"
 
 #include "date_text.h"
+#include "window_script.h"
 
-DateInput ReadDateInput(const QString& caption, const QString& text) {
-  const QString forms =
-      QStringLiteral("请按 ") + AcceptedDateForms + QStringLiteral(" 的格式输入（年份 ") + CalendarYears + QStringLiteral("）。");
-  if (text.trimmed().isEmpty()) return {std::nullopt, caption + QStringLiteral("为空。") + forms};
+DateInput ReadDateInput(const QString& caption, const QString& text, wannianli::Script script) {
+  const QString forms = WindowText("请按 %1 的格式输入（年份 %2）。", script).arg(AcceptedDateForms, CalendarYears);
+  if (text.trimmed().isEmpty()) return {std::nullopt, WindowText("%1为空。", script).arg(caption) + forms};
   const std::optional<QDate> date = ParseDateText(text);
-  if (!date) return {std::nullopt, caption + QStringLiteral("“") + text + QStringLiteral("”不是日期。") + forms};
+  if (!date) return {std::nullopt, WindowText("%1“%2”不是日期。", script).arg(caption, text) + forms};
   return {date, {}};
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+#include "wannianli/calendar.h"
+
 struct DateInput {
   std::optional<QDate> date;  // set when the text is a date of the calendar
   QString message;            // otherwise what to tell the user
@@ -15,5 +17,7 @@ struct DateInput {
 
 // caption names the box in the message, e.g. 起始日期.  An empty (or blank)
 // box is said to be empty; any other text that is no date of the calendar in
-// an accepted form (ParseDateText) is quoted.
-DateInput ReadDateInput(const QString& caption, const QString& text);
+// an accepted form (ParseDateText) is quoted.  The message is in `script`
+// (caption is given in it already).
+DateInput ReadDateInput(const QString& caption, const QString& text,
+                        wannianli::Script script = wannianli::Script::Simplified);

@@ -3,20 +3,22 @@
 #include <optional>
 
 #include "calendar_text.h"
+#include "window_script.h"
 
 namespace {
 
+// 时 follows an hour pillar in either script: 時 is its traditional form.
 QString WithoutSeparators(QString text) {
   for (const QString& separator : {QStringLiteral(" "), QStringLiteral("年"), QStringLiteral("月"),
-                                   QStringLiteral("日"), QStringLiteral("时")})
+                                   QStringLiteral("日"), QStringLiteral("时"), QStringLiteral("時")})
     text.remove(separator);
   return text;
 }
 
-SearchOutcome NothingFound(const QString& queryText) {
+SearchOutcome NothingFound(const QString& queryText, wannianli::Script script) {
   SearchOutcome outcome;
   outcome.listReplaced = true;
-  outcome.message = {QStringLiteral("查询完毕！没有 ") + queryText + QStringLiteral(" 项。请检查输入正确与否！ "),
+  outcome.message = {WindowText("查询完毕！没有 %1 项。请检查输入正确与否！ ", script).arg(queryText),
                      MessageIcon::Error};
   return outcome;
 }
@@ -42,14 +44,15 @@ std::optional<QDate> LastCandidate(int yF, int y2, QDate startDate, QDate endDat
 
 SearchOutcome 干支六字转公历日期(DateConversions& conversions, const QString& queryText, QDate startDate,
                                QDate endDate, const std::function<void(const QString&)>& onFound) {
+  const wannianli::Script script = conversions.Table().Script();
   SearchOutcome outcome;
   if (startDate > endDate) {
-    outcome.message = {QStringLiteral("起始日期在终止日期之后！"), MessageIcon::Error};
+    outcome.message = {WindowText("起始日期在终止日期之后！", script), MessageIcon::Error};
     return outcome;
   }
   const QString Q = WithoutSeparators(queryText);
   if (Q.size() <= 5) {
-    outcome.message = {QStringLiteral("输入的八字错误！"), MessageIcon::Error};
+    outcome.message = {WindowText("输入的八字错误！", script), MessageIcon::Error};
     return outcome;
   }
   const std::optional<wannianli::Ganzhi> YQ = wannianli::ParseGanzhi(Q.left(2).toStdString());
@@ -61,13 +64,13 @@ SearchOutcome 干支六字转公历日期(DateConversions& conversions, const QS
   // The first year carrying the year name.  A year name runs from 立春 of its
   // year into the next Gregorian year, so the year before the start year
   // counts too: its name covers the start of January.
-  if (!YQ) return NothingFound(queryText);
+  if (!YQ) return NothingFound(queryText, script);
   const int yF = y1 - 1 + (*YQ - wannianli::YearGanzhi(y1 - 1));
   if (y2 < yF) {
-    outcome.message = {QStringLiteral("没有结果！"), MessageIcon::Information};
+    outcome.message = {WindowText("没有结果！", script), MessageIcon::Information};
     return outcome;
   }
-  if (!DQ) return NothingFound(queryText);
+  if (!DQ) return NothingFound(queryText, script);
 
   outcome.listReplaced = true;
   if (MQ) {
@@ -84,10 +87,9 @@ SearchOutcome 干支六字转公历日期(DateConversions& conversions, const QS
   if (const std::optional<QDate> last = LastCandidate(yF, y2, startDate, endDate, *DQ))
     conversions.获取公历的干支六字(*last);
   if (outcome.found.isEmpty()) {
-    outcome.message = NothingFound(queryText).message;
+    outcome.message = NothingFound(queryText, script).message;
   } else {
-    outcome.message = {QStringLiteral("查询完毕！共有 ") + QString::number(outcome.found.size()) +
-                           QStringLiteral(" 项。点击即可显示！ "),
+    outcome.message = {WindowText("查询完毕！共有 %1 项。点击即可显示！ ", script).arg(outcome.found.size()),
                        MessageIcon::Information};
   }
   return outcome;

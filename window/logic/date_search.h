@@ -27,8 +27,9 @@ struct SearchOutcome {
   SearchMessage message;
 };
 
-// queryText as typed (its blanks, 年, 月, 日 and 时 are dropped; characters 1 .. 6
-// are year, month and day names, the rest is ignored).  onFound, when given,
-// hears of each date as it is found.
+// queryText as typed (its blanks, 年, 月, 日 and 时 or 時 are dropped; characters
+// 1 .. 6 are year, month and day names, the rest is ignored).  onFound, when
+// given, hears of each date as it is found.  The message is in the script of
+// the conversions' table.
 SearchOutcome 干支六字转公历日期(DateConversions& conversions, const QString& queryText, QDate startDate,
                                QDate endDate, const std::function<void(const QString&)>& onFound = {});

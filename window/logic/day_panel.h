@@ -1,7 +1,8 @@
 // The texts of the selected-day panel: the date, its lunar date, the
 // stems-and-branches of its year, month and day, the 纳音 of the year, the
 // day's twelve double-hours and the line that adds the current double-hour.
-// Computed from the calendar, so the window only copies them into its labels.
+// Computed from the calendar, so the window only copies them into its labels;
+// the names and the word 时 (時) in the script of the year table.
 #pragma once
 
 #include <QDate>
@@ -29,5 +30,7 @@ struct DayPanel {
 std::optional<DayPanel> SelectDayPanel(YearTable& table, const QString& yearText, const QString& monthText,
                                        const QString& dayText, const ModuleQuenboXelmar::LocalDateTime& now);
 
-// Local date and time as the clock label shows them: 2012年04月15日09时05分07秒.
-QString ClockText(const ModuleQuenboXelmar::LocalDateTime& now);
+// Local date and time as the clock label shows them: 2012年04月15日09时05分07秒
+// (09時05分07秒 in traditional).
+QString ClockText(const ModuleQuenboXelmar::LocalDateTime& now,
+                  wannianli::Script script = wannianli::Script::Simplified);

@@ -1,7 +1,9 @@
 // What the window says about one day beyond the grid and the panel: the name
 // a screen reader reads for a grid cell, the cell's tooltip, the text that
 // Ctrl+C copies, and the help and time-scale texts of the grid.  Computed from
-// the calendar library, so the window only hands them to its widgets.
+// the calendar library, so the window only hands them to its widgets.  Each
+// takes the script its names and words are written in (Simplified unless
+// given).
 #pragma once
 
 #include <QDate>
@@ -13,35 +15,46 @@
 // 2026年12月22日 星期二 农历十一月十四 冬至, the solar term and the festivals
 // after the lunar date where the day has any.  Empty for a day outside the
 // calendar.
-QString DayAccessibleName(QDate date, wannianli::TimeScale scale = wannianli::TimeScale::Dynamical);
+QString DayAccessibleName(QDate date, wannianli::TimeScale scale = wannianli::TimeScale::Dynamical,
+                          wannianli::Script script = wannianli::Script::Simplified);
 
 // The cell's name with what colour alone shows on screen: 今天 for the clock's
 // date, 已选 for the selected day.
-QString CellAccessibleName(const QString& dayName, bool today, bool selected);
+QString CellAccessibleName(const QString& dayName, bool today, bool selected,
+                           wannianli::Script script = wannianli::Script::Simplified);
 
 // The tooltip of a grid cell, one fact a line: the date and weekday, the lunar
 // date, the day's 干支 (year, month and day), the solar term with its time to
-// the minute (冬至 04:50), the festivals.  Empty for a day outside the
-// calendar.
-QString DayTooltip(QDate date, wannianli::TimeScale scale = wannianli::TimeScale::Dynamical);
+// the minute (冬至 04:50), the festivals; on the first day of a lunar month
+// (初一) the time of its new moon after the lunar date (朔：04:50).  Empty for a
+// day outside the calendar.
+QString DayTooltip(QDate date, wannianli::TimeScale scale = wannianli::TimeScale::Dynamical,
+                   wannianli::Script script = wannianli::Script::Simplified);
 
 // What Ctrl+C copies for the selected day: the date with its weekday, the
 // lunar date, the six characters, the 纳音 of the year pillar, and the term
 // and festivals where the day has any; one line each.
-QString DayCopyText(QDate date, wannianli::TimeScale scale = wannianli::TimeScale::Dynamical);
+QString DayCopyText(QDate date, wannianli::TimeScale scale = wannianli::TimeScale::Dynamical,
+                    wannianli::Script script = wannianli::Script::Simplified);
 
 // The time of a solar term on the day, to the minute (cut, not rounded, so a
 // term at 23:59:40 stays on its day), e.g. 冬至 04:50; empty on a day without
 // a term.
-QString SolarTermWithTime(QDate date, wannianli::TimeScale scale = wannianli::TimeScale::Dynamical);
+QString SolarTermWithTime(QDate date, wannianli::TimeScale scale = wannianli::TimeScale::Dynamical,
+                          wannianli::Script script = wannianli::Script::Simplified);
+
+// On the first day of a lunar month, the time of the new moon that begins it,
+// cut to the minute as the terms are ("04:50"); empty on any other day.
+QString NewMoonTime(QDate date, wannianli::TimeScale scale = wannianli::TimeScale::Dynamical);
 
 // The festivals of the day joined by 、, e.g. 春节; empty on most days.
-QString FestivalText(QDate date, wannianli::TimeScale scale = wannianli::TimeScale::Dynamical);
+QString FestivalText(QDate date, wannianli::TimeScale scale = wannianli::TimeScale::Dynamical,
+                     wannianli::Script script = wannianli::Script::Simplified);
 
 // The time scale the calendar is reckoned in, for the grid's tooltip and the
 // context menu.
-QString TimeScaleStatus(wannianli::TimeScale scale);
+QString TimeScaleStatus(wannianli::TimeScale scale, wannianli::Script script = wannianli::Script::Simplified);
 
 // The keys and the menu of the grid, then the time scale in use: the help
 // part of the grid's tooltip and the accessible description of the grid.
-QString GridHelpText(wannianli::TimeScale scale);
+QString GridHelpText(wannianli::TimeScale scale, wannianli::Script script = wannianli::Script::Simplified);

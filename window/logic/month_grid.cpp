@@ -6,18 +6,17 @@
 
 namespace {
 
-const QString kSpringFestival = QStringLiteral("春节");
-
 bool IsSpringFestival(const wannianli::LunarDate& date) {
   return date.month == wannianli::LunarMonth{1, false} && date.day == 1;
 }
 
 }  // namespace
 
-QString GridLunarText(const wannianli::CalendarDay& day) {
-  if (day.term) return FromUtf8(wannianli::SolarTermName(*day.term));
-  if (day.lunar.day != 1) return FromUtf8(wannianli::LunarDayName(day.lunar.day));
-  return IsSpringFestival(day.lunar) ? kSpringFestival : WindowMonthName(day.lunar.month);
+QString GridLunarText(const wannianli::CalendarDay& day, wannianli::Script script) {
+  if (day.term) return FromUtf8(wannianli::SolarTermName(*day.term, script));
+  if (day.lunar.day != 1) return FromUtf8(wannianli::LunarDayName(day.lunar.day, script));
+  return IsSpringFestival(day.lunar) ? FromUtf8(wannianli::FestivalName(wannianli::Festival::SpringFestival, script))
+                                     : WindowMonthName(day.lunar.month, script);
 }
 
 MonthGrid FillMonthGrid(const YearTable& table, const QString& yearText, const QString& monthText) {
@@ -35,7 +34,7 @@ MonthGrid FillMonthGrid(const YearTable& table, const QString& yearText, const Q
   for (int d = 1; d <= grid.dayCount; ++d, ++day) {
     MonthGridCell& cell = grid.cells[size_t(grid.firstColumn + d - 1)];
     cell.dayText = QString::number(d);
-    cell.lunarText = GridLunarText(*day);
+    cell.lunarText = GridLunarText(*day, table.Script());
     cell.red = day->term.has_value() || IsSpringFestival(day->lunar);
   }
   return grid;

@@ -23,10 +23,10 @@ struct MonthGrid {
 // The lunar text of a day as the grid shows it: the solar term when one falls
 // on the day; else on the first day of a lunar month its name (十一月 and
 // 十二月 for 冬月 and 腊月, 闰 before a leap month), and 春节 for the first day
-// of 正月 (not of a leap 闰正月); else the lunar day.
-QString GridLunarText(const wannianli::CalendarDay& day);
+// of 正月 (not of a leap 闰正月); else the lunar day.  The names in `script`.
+QString GridLunarText(const wannianli::CalendarDay& day, wannianli::Script script = wannianli::Script::Simplified);
 
 // The grid of month monthText ("1" .. "12") of year yearText as the selectors
 // show them.  When the table does not hold that year, or the texts are no
-// month, all cells are empty.
+// month, all cells are empty.  The names are in the table's script.
 MonthGrid FillMonthGrid(const YearTable& table, const QString& yearText, const QString& monthText);

@@ -12,20 +12,26 @@ using namespace std::chrono;
 const QString kNoTerm = QStringLiteral("空空");
 const QString kWeekdays = QStringLiteral("日一二三四五六");  // from Sunday
 
-// The names a year's items are made of, as QStrings once for all.
-const std::array<QString, 24> kTermNames = [] {
-  std::array<QString, 24> names;
-  for (int i = 0; i < 24; ++i) names[size_t(i)] = FromUtf8(wannianli::SolarTermName(i));
+// The names a year's items are made of, as QStrings once for all, in each
+// script (index 0 simplified, 1 traditional).
+constexpr wannianli::Script kScripts[2] = {wannianli::Script::Simplified, wannianli::Script::Traditional};
+size_t ScriptIndex(wannianli::Script script) { return script == wannianli::Script::Traditional ? 1 : 0; }
+
+const std::array<std::array<QString, 24>, 2> kTermNames = [] {
+  std::array<std::array<QString, 24>, 2> names;
+  for (size_t s = 0; s < 2; ++s)
+    for (int i = 0; i < 24; ++i) names[s][size_t(i)] = FromUtf8(wannianli::SolarTermName(i, kScripts[s]));
   return names;
 }();
-const std::array<QString, 30> kDayNames = [] {
-  std::array<QString, 30> names;
-  for (int d = 1; d <= 30; ++d) names[size_t(d - 1)] = FromUtf8(wannianli::LunarDayName(d));
+const std::array<std::array<QString, 30>, 2> kDayNames = [] {
+  std::array<std::array<QString, 30>, 2> names;
+  for (size_t s = 0; s < 2; ++s)
+    for (int d = 1; d <= 30; ++d) names[s][size_t(d - 1)] = FromUtf8(wannianli::LunarDayName(d, kScripts[s]));
   return names;
 }();
 
-const QString& TermText(const wannianli::CalendarDay& day) {
-  return day.term ? kTermNames[size_t(*day.term)] : kNoTerm;
+const QString& TermText(const wannianli::CalendarDay& day, wannianli::Script script) {
+  return day.term ? kTermNames[ScriptIndex(script)][size_t(*day.term)] : kNoTerm;
 }
 
 }  // namespace
@@ -45,7 +51,8 @@ void YearTable::BuildYearTable(int16_t year) {
     if (!monthOf || monthOf->year != day.lunar.year || monthOf->month != day.lunar.month) {
       monthOf = day.lunar;
       yearAndMonth =
-          FromUtf8(wannianli::LunarYearName(day.lunar.year) + "年" + wannianli::LunarMonthName(day.lunar.month));
+          FromUtf8(wannianli::LunarYearName(day.lunar.year, script_) + "年" +
+                   wannianli::LunarMonthName(day.lunar.month, script_));
     }
     const QString date = DateText(day.date);
     QString item;
@@ -53,11 +60,11 @@ void YearTable::BuildYearTable(int16_t year) {
     item += date;
     item += kWeekdays[weekday{day.date}.c_encoding()];
     item += yearAndMonth;
-    item += kDayNames[size_t(day.lunar.day - 1)];
-    item += TermText(day);
+    item += kDayNames[ScriptIndex(script_)][size_t(day.lunar.day - 1)];
+    item += TermText(day, script_);
     List汇总.append(std::move(item));
     if (!day.term) continue;
-    List节气.append(date + TermText(day));
+    List节气.append(date + TermText(day, script_));
     if (*day.term == 2) Lb立春 = date;  // term 2 is 立春
   }
 }
@@ -69,6 +76,15 @@ bool YearTable::Holds(int year) const {
 void YearTable::SetTimeScale(wannianli::TimeScale scale) {
   if (scale == scale_) return;
   scale_ = scale;
+  days_.clear();
+  List汇总.clear();
+  List节气.clear();
+  Lb立春.clear();
+}
+
+void YearTable::SetScript(wannianli::Script script) {
+  if (script == script_) return;
+  script_ = script;
   days_.clear();
   List汇总.clear();
   List节气.clear();

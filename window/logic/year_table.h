@@ -16,7 +16,8 @@ class YearTable {
  public:
   // Item of List汇总 (characters from 1): 1..10 "yyyy-mm-dd", 11 the weekday
   // (日 一 … 六), 12..17 the lunar-year name with 年, then the month name (闰 in
-  // a leap month), the two-character day name, and the term's name or 空空.
+  // a leap month), the two-character day name, and the term's name or 空空; the
+  // names in the table's script (each name is as long in either script).
   QStringList List汇总;
   QStringList List节气;  // "yyyy-mm-dd" + term name, in date order
   QString Lb立春;         // "yyyy-mm-dd" of the year's 立春
@@ -43,11 +44,18 @@ class YearTable {
   void SetTimeScale(wannianli::TimeScale scale);
   wannianli::TimeScale Scale() const { return scale_; }
 
+  // The script of the names in the table and of everything the window
+  // writes with it (Simplified unless set).  Another script empties the
+  // table, as another time scale does.
+  void SetScript(wannianli::Script script);
+  wannianli::Script Script() const { return script_; }
+
   // Number of builds so far (a test hook: the table is rebuilt only when needed).
   int BuildCount() const { return buildCount_; }
 
  private:
   std::vector<wannianli::CalendarDay> days_;
   wannianli::TimeScale scale_ = wannianli::TimeScale::Dynamical;
+  wannianli::Script script_ = wannianli::Script::Simplified;
   int buildCount_ = 0;
 };

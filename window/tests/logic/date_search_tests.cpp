@@ -30,6 +30,8 @@ TEST_F(DateSearch, TheInitialQueryOverTheInitialRange) {
   EXPECT_EQ(c.Lb纳音, "常流水");
   // An hour name after the six characters changes nothing.
   EXPECT_EQ(Search("壬辰年 壬子月 丙辰日 庚子时").found, outcome.found);
+  EXPECT_EQ(Search("壬辰年 壬子月 丙辰日 庚子時").found, outcome.found);  // 时 as traditional writes it
+  EXPECT_EQ(Search("壬辰 壬子 丙辰時").found, outcome.found);
 }
 
 TEST_F(DateSearch, RefusedInputsKeepTheList) {

@@ -20,10 +20,12 @@
 
 #include "calendar_grid.h"
 #include "contrast.h"
+#include "credits.h"
 #include "day_texts.h"
 #include "drop_down_list.h"
 #include "form_dravik.h"
 #include "local_clock.h"
+#include "window_script.h"
 
 // Texts print readably in failures.
 QT_BEGIN_NAMESPACE
@@ -569,6 +571,10 @@ TEST_F(FormDravikTest, CellTooltipsTellTheDayTheTermTimeAndTheFestivals) {
   Choose(2026, 2);
   EXPECT_EQ(form_->LBDayNL(CellOfDay(17))->text(), "春节");
   EXPECT_TRUE(form_->LBDayNL(CellOfDay(16))->toolTip().contains("除夕"));
+  // The new moon on 初一 (12:01 UT): the minute, in the line after the lunar date.
+  EXPECT_TRUE(form_->LBDayNL(CellOfDay(17))->toolTip().contains("农历：丙午(马)年正月初一\n朔：20:0"))
+      << form_->LBDayNL(CellOfDay(17))->toolTip().toStdString();
+  EXPECT_FALSE(form_->LBDayNL(CellOfDay(16))->toolTip().contains("朔"));
   EXPECT_TRUE(form_->LBDayNL(CellOfDay(3))->toolTip().contains("节日：元宵") == false);
   // Outside the month: only the help.
   EXPECT_TRUE(form_->LBDay(41)->toolTip().startsWith("←→"));
@@ -611,7 +617,8 @@ TEST_F(FormDravikTest, CopyGoToDateAndTheContextMenu) {
   QStringList entries;
   for (QAction* action : form_->GridMenu->actions())
     if (!action->isSeparator()) entries << action->text();
-  EXPECT_EQ(entries, QStringList({"复制", "转到日期…", "今天", "按世界时（ΔT）推算", "当前：按力学时推算（默认，不计ΔT）"}));
+  EXPECT_EQ(entries, QStringList({"复制", "转到日期…", "今天", "按世界时（ΔT）推算", "当前：按力学时推算（默认，不计ΔT）",
+                                 "简体字", "繁體字"}));
   form_->Grid->customContextMenuRequested(QPoint());
   EXPECT_TRUE(form_->GridMenu->isVisible());
   form_->GridMenu->hide();
@@ -675,6 +682,95 @@ TEST_F(FormDravikTest, UniversalTimeMovesWhatFallsNearMidnight) {
   form_->ShowDate(QDate(2021, 12, 21));
   EXPECT_EQ(lunar(22), "冬至");
   EXPECT_TRUE(form_->LBDayNL(CellOfDay(22))->toolTip().endsWith("按力学时推算（默认，不计ΔT）"));
+}
+
+// The locale of the messages for one test, as the environment names it; the
+// one before comes back at the end of the test.
+class LocaleOfTest {
+ public:
+  explicit LocaleOfTest(const char* lang) {
+    for (int i = 0; i < 3; ++i) saved_[i] = qgetenv(kVariables[i]);
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    qputenv("LANG", lang);
+  }
+  ~LocaleOfTest() {
+    for (int i = 0; i < 3; ++i) saved_[i].isNull() ? qunsetenv(kVariables[i]) : qputenv(kVariables[i], saved_[i]);
+  }
+
+ private:
+  static constexpr const char* kVariables[3] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  QByteArray saved_[3];
+};
+
+TEST_F(FormDravikTest, TraditionalCharactersUnderATaiwanLocaleUntilSimplifiedIsChosen) {
+  FormDravik::SetMessageFunction([this](QWidget*, const QString&, const QString& text, MessageIcon) { said_ << text; });
+  const LocaleOfTest taiwan("zh_TW.UTF-8");
+  Open(Clock(2024, 2, 10, 12, 5, 7));
+  EXPECT_EQ(form_->Script(), wannianli::Script::Traditional);
+  EXPECT_TRUE(form_->TraditionalAction->isChecked());
+  EXPECT_EQ(form_->windowTitle(), Credits::WindowTitle);  // the title stays
+
+  // The search side, the panel, the grid and the clock.
+  EXPECT_EQ(Text("Label1(0)"), "起始日期：");
+  EXPECT_EQ(Text("Label1(1)"), "終止日期：");
+  EXPECT_EQ(Text("Label1(2)"), "查詢干支：");
+  EXPECT_EQ(form_->Command1->text(), "干支查詢");
+  EXPECT_EQ(Text("Lb年代"), "甲辰(龍)年正月初一");
+  EXPECT_EQ(Text("Lb纳音"), "覆燈火");
+  EXPECT_EQ(Text("Label89"), "所選日期的時間干支：");
+  EXPECT_EQ(form_->Text干支->text(), "甲辰年 丙寅月 甲辰日 庚午時");
+  EXPECT_EQ(form_->LBDayNL(CellOfDay(10))->text(), "春節");
+  EXPECT_EQ(Text("Label98(0)"), "星期日");
+  EXPECT_EQ(form_->LBNow->text(), "當前本機時間：");
+  form_->TickClock();
+  EXPECT_EQ(form_->LBNow->text(), "2024年02月10日12時05分07秒");
+  EXPECT_TRUE(Text("Label2").contains("農曆萬年曆"));
+  EXPECT_TRUE(Text("Label4").startsWith("下載地址："));
+
+  // Tooltips, accessible names, the menu, messages.
+  const QString tip = form_->LBDayNL(CellOfDay(10))->toolTip();
+  for (const char* part : {"農曆：甲辰(龍)年正月初一", "朔：", "節日：春節", "前一週", "按力學時推算"})
+    EXPECT_TRUE(tip.contains(QString::fromUtf8(part))) << part << "\n" << tip.toStdString();
+  EXPECT_EQ(form_->Text4->accessibleName(), "終止日期");
+  EXPECT_EQ(form_->Grid->CellName(CellOfDay(10)), "2024年2月10日 星期六 農曆正月初一 春節 今天 已選");
+  QStringList entries;
+  for (QAction* action : form_->GridMenu->actions())
+    if (!action->isSeparator()) entries << action->text();
+  EXPECT_EQ(entries, QStringList({"複製", "轉到日期…", "今天", "按世界時（ΔT）推算", "當前：按力學時推算（默認，不計ΔT）",
+                                 "简体字", "繁體字"}));
+  form_->Text3->setText("");
+  form_->RunSearch();
+  form_->Text3->setText("1600-1-1");
+  form_->Text2->setText("壬辰年 壬子月 丙辰日 戊子時");  // 時 after the hour pillar
+  form_->RunSearch();
+  EXPECT_EQ(form_->List1->count(), 4);
+  EXPECT_EQ(said_, QStringList({"起始日期為空。請按 2012-4-1、2012-04-01 或 2012年4月1日 的格式輸入（年份 1600 至 9999）。",
+                                "查詢完畢！共有 4 項。點擊即可顯示！ "}));
+  // Labels that size themselves hold their denser text whole.
+  for (const QLabel* label : form_->findChildren<QLabel*>())
+    if (label->property("autoSize").toBool())
+      EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+  EXPECT_TRUE(UntranslatedWindowTexts().isEmpty()) << UntranslatedWindowTexts().join(u'|').toStdString();
+
+  // 简体字 in the menu: everything in simplified at once, on the same day,
+  // and so at the next start whatever the locale.
+  form_->SimplifiedAction->trigger();
+  EXPECT_EQ(form_->Script(), wannianli::Script::Simplified);
+  EXPECT_EQ(Text("Label1(1)"), "终止日期：");
+  EXPECT_EQ(Text("Lb年代"), "甲辰(龙)年正月初一");
+  EXPECT_EQ(form_->LBDayNL(CellOfDay(10))->text(), "春节");
+  EXPECT_EQ(form_->LBNow->text(), "2024年02月10日12时05分07秒");
+  EXPECT_EQ(Text("Lb选定日"), "2024-02-10");
+  form_->close();
+  Open(Clock(2024, 2, 10), /*keepSettings=*/true);
+  EXPECT_EQ(form_->Script(), wannianli::Script::Simplified);
+  EXPECT_EQ(Text("Label1(1)"), "终止日期：");
+  form_->TraditionalAction->trigger();
+  form_->close();
+  Open(Clock(2024, 2, 10), /*keepSettings=*/true);
+  EXPECT_EQ(Text("Label1(1)"), "終止日期：");
+  FormDravik::SetMessageFunction({});
 }
 
 // The search side of the window, with every message box caught.
@@ -796,6 +892,11 @@ TEST_F(FormDravikSearchTest, TheNayinIsThatOfTheYearShownAndASearchLeavesThePane
 int main(int argc, char** argv) {
   // No display needed: the offscreen platform unless the caller chose one.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The window's texts are checked in the default script: the tests run
+  // under the C locale whatever the caller's, except where one sets another.
+  qunsetenv("LC_ALL");
+  qunsetenv("LC_MESSAGES");
+  qputenv("LANG", "C.UTF-8");
   QApplication app(argc, argv);
   // The window's settings go to a directory of this run, never the user's.
   QTemporaryDir settingsDirectory;

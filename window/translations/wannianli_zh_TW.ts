@@ -1,0 +1,315 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<!-- The window's own texts in traditional characters, for Taiwan, Hong Kong and Macau.
+     Written and reviewed by hand: every source is the simplified text as the window writes
+     it; texts written alike in both scripts are listed too, so that each window text has its
+     entry.  The calendar's names (animals, months, terms, 纳音, festivals) come from the
+     library in either script and are not here. -->
+<context>
+    <name>wannianli</name>
+    <!-- The layout: captions, tooltips and the footer -->
+    <message>
+        <source>起始日期：</source>
+        <translation>起始日期：</translation>
+    </message>
+    <message>
+        <source>终止日期：</source>
+        <translation>終止日期：</translation>
+    </message>
+    <message>
+        <source>查询干支：</source>
+        <translation>查詢干支：</translation>
+    </message>
+    <message>
+        <source>干支查询</source>
+        <translation>干支查詢</translation>
+    </message>
+    <message>
+        <source>欢迎下载</source>
+        <translation>歡迎下載</translation>
+    </message>
+    <message>
+        <source>版权标示</source>
+        <translation>版權標示</translation>
+    </message>
+    <message>
+        <source>中国软件</source>
+        <translation>中國軟件</translation>
+    </message>
+    <message>
+        <source>当前本机时间：</source>
+        <translation>當前本機時間：</translation>
+    </message>
+    <message>
+        <source>本机当前时间</source>
+        <translation>本機當前時間</translation>
+    </message>
+    <message>
+        <source>今</source>
+        <translation>今</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>月</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>星期日</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>星期一</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>星期二</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>星期三</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>星期四</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>星期五</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>星期六</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>所选日期干支纪年</source>
+        <translation>所選日期干支紀年</translation>
+    </message>
+    <message>
+        <source>当日十二时辰序列</source>
+        <translation>當日十二時辰序列</translation>
+    </message>
+    <message>
+        <source>所选日期的时间干支：</source>
+        <translation>所選日期的時間干支：</translation>
+    </message>
+    <message>
+        <source>Quenbo工作室 出品 · 农历万年历 Xelmar 1.0</source>
+        <translation>Quenbo工作室 出品 · 農曆萬年曆 Xelmar 1.0</translation>
+    </message>
+    <message>
+        <source>下载地址： </source>
+        <translation>下載地址： </translation>
+    </message>
+    <!-- Accessible names and descriptions -->
+    <message>
+        <source>万年历</source>
+        <translation>萬年曆</translation>
+    </message>
+    <message>
+        <source>年份</source>
+        <translation>年份</translation>
+    </message>
+    <message>
+        <source>要显示的年份，%1 至 %2</source>
+        <translation>要顯示的年份，%1 至 %2</translation>
+    </message>
+    <message>
+        <source>月份</source>
+        <translation>月份</translation>
+    </message>
+    <message>
+        <source>要显示的月份，1 至 12</source>
+        <translation>要顯示的月份，1 至 12</translation>
+    </message>
+    <message>
+        <source>今天</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>显示今天所在的月份并选中今天（Home）</source>
+        <translation>顯示今天所在的月份並選中今天（Home）</translation>
+    </message>
+    <message>
+        <source>月历</source>
+        <translation>月曆</translation>
+    </message>
+    <message>
+        <source>起始日期</source>
+        <translation>起始日期</translation>
+    </message>
+    <message>
+        <source>干支查询的起始日期，如 1600-1-1</source>
+        <translation>干支查詢的起始日期，如 1600-1-1</translation>
+    </message>
+    <message>
+        <source>终止日期</source>
+        <translation>終止日期</translation>
+    </message>
+    <message>
+        <source>干支查询的终止日期，如 2100-12-31</source>
+        <translation>干支查詢的終止日期，如 2100-12-31</translation>
+    </message>
+    <message>
+        <source>查询干支</source>
+        <translation>查詢干支</translation>
+    </message>
+    <message>
+        <source>要查找的年、月、日干支六字，如 壬辰年 壬子月 丙辰日</source>
+        <translation>要查找的年、月、日干支六字，如 壬辰年 壬子月 丙辰日</translation>
+    </message>
+    <message>
+        <source>在起始日期与终止日期之间查找干支相符的日期</source>
+        <translation>在起始日期與終止日期之間查找干支相符的日期</translation>
+    </message>
+    <message>
+        <source>查询结果</source>
+        <translation>查詢結果</translation>
+    </message>
+    <message>
+        <source>找到的日期；单击或回车显示该日，Ctrl+C 复制所选日期</source>
+        <translation>找到的日期；單擊或回車顯示該日，Ctrl+C 複製所選日期</translation>
+    </message>
+    <message>
+        <source>所选日期的时间干支</source>
+        <translation>所選日期的時間干支</translation>
+    </message>
+    <message>
+        <source>欢迎下载：在浏览器中打开</source>
+        <translation>歡迎下載：在瀏覽器中打開</translation>
+    </message>
+    <message>
+        <source>已选</source>
+        <translation>已選</translation>
+    </message>
+    <message>
+        <source>第%1周</source>
+        <translation>第%1週</translation>
+    </message>
+    <!-- The grid's menu, tooltips and help -->
+    <message>
+        <source>复制</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>转到日期…</source>
+        <translation>轉到日期…</translation>
+    </message>
+    <message>
+        <source>按世界时（ΔT）推算</source>
+        <translation>按世界時（ΔT）推算</translation>
+    </message>
+    <message>
+        <source>当前：</source>
+        <translation>當前：</translation>
+    </message>
+    <message>
+        <source>按力学时推算（默认，不计ΔT）</source>
+        <translation>按力學時推算（默認，不計ΔT）</translation>
+    </message>
+    <message>
+        <source>农历</source>
+        <translation>農曆</translation>
+    </message>
+    <message>
+        <source>农历：</source>
+        <translation>農曆：</translation>
+    </message>
+    <message>
+        <source>朔：</source>
+        <translation>朔：</translation>
+    </message>
+    <message>
+        <source>干支：</source>
+        <translation>干支：</translation>
+    </message>
+    <message>
+        <source>纳音：</source>
+        <translation>納音：</translation>
+    </message>
+    <message>
+        <source>节气：</source>
+        <translation>節氣：</translation>
+    </message>
+    <message>
+        <source>节日：</source>
+        <translation>節日：</translation>
+    </message>
+    <message>
+        <source>←→ 前一日、后一日　↑↓ 前一周、后一周
+PageUp/PageDown 上月、下月
+Home 今天　End 本月最后一天
+Ctrl+C 复制所选日期　Ctrl+G 转到日期
+右键：复制、转到日期、今天、时间尺度
+</source>
+        <translation>←→ 前一日、後一日　↑↓ 前一週、後一週
+PageUp/PageDown 上月、下月
+Home 今天　End 本月最後一天
+Ctrl+C 複製所選日期　Ctrl+G 轉到日期
+右鍵：複製、轉到日期、今天、時間尺度
+</translation>
+    </message>
+    <!-- The clock and the panel -->
+    <message>
+        <source>%1时%2分%3秒</source>
+        <translation>%1時%2分%3秒</translation>
+    </message>
+    <message>
+        <source>时</source>
+        <translation>時</translation>
+    </message>
+    <!-- Dates typed, the go-to-date box and the search's messages -->
+    <message>
+        <source>转到日期</source>
+        <translation>轉到日期</translation>
+    </message>
+    <message>
+        <source>公历日期（%1，年份 %2）：</source>
+        <translation>公曆日期（%1，年份 %2）：</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>请按 %1 的格式输入（年份 %2）。</source>
+        <translation>請按 %1 的格式輸入（年份 %2）。</translation>
+    </message>
+    <message>
+        <source>%1为空。</source>
+        <translation>%1為空。</translation>
+    </message>
+    <message>
+        <source>%1“%2”不是日期。</source>
+        <translation>%1「%2」不是日期。</translation>
+    </message>
+    <message>
+        <source>%1不在 %2 年之间，日历无法显示。</source>
+        <translation>%1不在 %2 年之間，日曆無法顯示。</translation>
+    </message>
+    <message>
+        <source>起始日期在终止日期之后！</source>
+        <translation>起始日期在終止日期之後！</translation>
+    </message>
+    <message>
+        <source>输入的八字错误！</source>
+        <translation>輸入的八字錯誤！</translation>
+    </message>
+    <message>
+        <source>没有结果！</source>
+        <translation>沒有結果！</translation>
+    </message>
+    <message>
+        <source>查询完毕！没有 %1 项。请检查输入正确与否！ </source>
+        <translation>查詢完畢！沒有 %1 項。請檢查輸入正確與否！ </translation>
+    </message>
+    <message>
+        <source>查询完毕！共有 %1 项。点击即可显示！ </source>
+        <translation>查詢完畢！共有 %1 項。點擊即可顯示！ </translation>
+    </message>
+</context>
+</TS>
