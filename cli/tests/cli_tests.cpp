@@ -676,6 +676,10 @@ TEST(NongliBadInput, OneLineOnStandardErrorStatusTwoNothingOnStandardOutput) {
       {{"--bogus"}, "unknown option"},
       {{"help", "nothing"}, "commands"},
       {{"lunar", "--json=1", "2012-1-1"}, "takes no value"},
+      {{"--script=klingon", "2012"}, "give --script=traditional or --script=simplified"},
+      {{"day", "2012-1-1", "--script=Traditional"}, "'Traditional' is not a script"},
+      {{"day", "2012-1-1", "--script"}, "needs a value"},
+      {{"ics", "2012", "--ut", "--script="}, "'' is not a script"},
   };
   for (const auto& c : cases) {
     const Finished run = Nongli(c.arguments);
@@ -958,6 +962,48 @@ TEST(NongliScript, TraditionalTexts) {
     for (const auto& [day, text] : m.grid) EXPECT_EQ(grid.days.at(day).first, text) << m.year << "-" << m.month;
   }
   EXPECT_TRUE(Contains(Nongli({"--color=always", "2014", "1"}, taiwan).out, "\x1b[31m春節\x1b[0m"));
+}
+
+// No character of the simplified forms that differ is left in any traditional
+// output: nongli's texts and the library's names (terms, months, animals,
+// festivals, 纳音).
+TEST(NongliScript, NoSimplifiedFormLeftInTraditionalOutput) {
+  const std::u32string kSimplifiedOnly =
+      U"农历纳时节闰龙马鸡猪腊惊蛰满种处没结询毕项请检输与显点击终后气当间阳庆劳国头灯剑锋涧墙杨驿钗钏炉雳";
+  const Words commands[] = {
+      {"2033"},  // every term, month name and 春节 in the grid, 闰 in the lunar-months lines
+      {"table", "2033", "--json"},
+      {"terms", "2012", "--json"},
+      {"ics", "2020"},
+      {"day", "2020-10-01"},
+      {"day", "2024-02-09"},
+      {"day", "2025-04-04"},
+      {"day", "2025-05-01", "--json"},
+      {"search", "壬辰年 甲子月 丙辰日"},
+      {"search", "壬辰年 壬子月 丙辰日", "--json"},
+      {"search", "壬辰壬子丙辰", "--from", "1600-1-1", "--to", "1650-1-1"},
+      {"search", "壬辰壬子丙辰", "--from", "2100-1-1", "--to", "2000-1-1"},
+      {"solar", "2024-4-1", "--leap"},
+      {"lunar", "2012-06-01"},
+      {"lunar", "2014-06-01"},
+      {"lunar", "2017-06-01"},
+      {"lunar", "2019-06-01"},
+  };
+  // The 纳音 of every year of a cycle, with the eight characters at noon.
+  std::vector<Words> all(std::begin(commands), std::end(commands));
+  for (int year = 1984; year < 2044; ++year) all.push_back({"bazi", std::to_string(year) + "-06-01", "1", "--json"});
+  std::string simplifiedOutput;
+  for (const Words& arguments : all) {
+    const Finished traditional = Nongli(arguments, {{"LC_ALL", "zh_HK.UTF-8"}});
+    const std::u32string text = CodePoints(traditional.out + traditional.err);
+    const auto left = std::find_first_of(text.begin(), text.end(), kSimplifiedOnly.begin(), kSimplifiedOnly.end());
+    EXPECT_EQ(left, text.end()) << Joined(arguments) << ": " << traditional.out.substr(0, 500) << traditional.err;
+    const Finished simplified = Nongli(arguments);
+    simplifiedOutput += simplified.out + simplified.err;
+  }
+  // The table covers what the simplified output holds.
+  const std::u32string simplified = CodePoints(simplifiedOutput);
+  for (const char32_t c : kSimplifiedOnly) EXPECT_NE(simplified.find(c), std::u32string::npos) << uint32_t(c);
 }
 
 // ---------------------------------------------------------- help, version
