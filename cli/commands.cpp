@@ -779,7 +779,7 @@ const std::vector<Entry>& Commands() {
         "Every date from --from (default 1600-1-1) to --to (default 2100-12-31) whose year, month\n"
         "and day carry the stems and branches of QUERY, one per line, then a message on standard\n"
         "error.  QUERY names the three by their stems and branches, each optionally followed by\n"
-        "年, 月 or 日, blanks between them allowed; one of the day's double-hours with 时 may\n"
+        "年, 月 or 日, blanks between them allowed; one of the day's double-hours with 时 or 時 may\n"
         "follow (it is not searched for).  Anything else in QUERY is bad input.\n"
         "Exit status 0 when dates were found, 1 when none, 2 on bad input.\n\n"
         "  --from DATE   first date of the range\n"
@@ -793,7 +793,7 @@ const std::vector<Entry>& Commands() {
         "Everything the calendar tells about one day: the date, its lunar date, the stems and\n"
         "branches of its year, month and day, the 纳音 of the year, the twelve double-hours, and the\n"
         "eight characters at the current time of day (or at --time; from 23:00 the day's name\n"
-        "moves to the next day).\n\n"
+        "moves to the next day), and the day's festivals when it has any.\n\n"
         "  --time HH:MM:SS   the time of day for the eight characters\n" +
             kJsonHelp +
             "\nExamples:\n"
@@ -835,6 +835,11 @@ constexpr std::string_view kGeneralHelp =
     "  --color=WHEN        auto (default: on a terminal unless NO_COLOR is set or TERM is dumb),\n"
     "                      always or never;\n"
     "                      today in reverse video, solar terms and 春节 in red\n"
+    "  --ut                universal time: each term and new moon moved by ΔT (about a minute\n"
+    "                      today), as official tables are computed; without it, dynamical\n"
+    "                      time is taken as universal time, the calendar's own rule\n"
+    "  --script=SCRIPT     traditional or simplified characters; by default traditional\n"
+    "                      for a zh_TW, zh_HK, zh_MO or zh_Hant locale, else simplified\n"
     "  -h, --help          this help; nongli COMMAND --help for one command\n"
     "  --version           the version\n"
     "\n"
@@ -846,11 +851,13 @@ constexpr std::string_view kGeneralHelp =
     "  nongli day 2012-12-21\n"
     "  nongli search \"壬辰年 壬子月 丙辰日\" --from 2000-1-1\n"
     "  nongli ics 2024 > nongli.ics\n"
+    "  nongli --ut terms 2021         冬至 on 2021-12-21, as the official tables have it\n"
     "\n"
     "Options may come before or after the command.\n"
     "\n"
-    "Environment: NO_COLOR or TERM=dumb turn colours off.  NONGLI_TODAY=yyyy-mm-dd[Thh:mm:ss]\n"
-    "replaces the clock (for testing; 12:00:00 when no time is given).\n";
+    "Environment: NO_COLOR or TERM=dumb turn colours off.  LC_ALL, else LC_MESSAGES, else LANG\n"
+    "chooses the script.  NONGLI_TODAY=yyyy-mm-dd[Thh:mm:ss] replaces the clock (for testing;\n"
+    "12:00:00 when no time is given).\n";
 
 // --ut and --script: the time scale and the script of every computation and
 // name that follows.

@@ -1012,6 +1012,7 @@ TEST(NongliHelp, ShortUsageWithExamplesForEachCommand) {
   const Finished help = Nongli({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(Contains(help.out, "Examples:"));
+  EXPECT_TRUE(Contains(help.out, "--ut ") && Contains(help.out, "--script=SCRIPT")) << help.out;
   for (const std::string command : {"table", "terms", "lunar", "solar", "bazi", "hours", "search", "day", "ics"}) {
     EXPECT_TRUE(Contains(help.out, "nongli " + command)) << command;
     for (const Words& arguments : {Words{command, "--help"}, Words{"help", command}, Words{command, "2012", "-h"}}) {
