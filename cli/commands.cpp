@@ -464,7 +464,7 @@ std::string QueryForms(Script script) {
 // input, and the message quotes the part not understood.
 std::array<wannianli::Ganzhi, 3> ReadQuery(std::string_view query, Script script) {
   constexpr std::string_view kMarks[][2] = {{"年", "年"}, {"月", "月"}, {"日", "日"}, {"时", "時"}};
-  const std::string kQueryForms = QueryForms(script);
+  const std::string forms = QueryForms(script);
   constexpr std::string_view kParts[] = {"year", "month", "day"};
   std::string_view rest = query;
   auto skipBlanks = [&] {
@@ -475,7 +475,7 @@ std::array<wannianli::Ganzhi, 3> ReadQuery(std::string_view query, Script script
     }
   };
   auto notUnderstood = [&](std::string_view part) {
-    Reject("cannot read " + Quoted(part) + " in " + Quoted(query) + "; " + kQueryForms);
+    Reject("cannot read " + Quoted(part) + " in " + Quoted(query) + "; " + forms);
   };
   std::array<wannianli::Ganzhi, 4> pillars{};
   int count = 0;
@@ -496,7 +496,7 @@ std::array<wannianli::Ganzhi, 3> ReadQuery(std::string_view query, Script script
       if (stemAndBranch)
         Reject(Quoted(rest.substr(0, first + second)) + " in " + Quoted(query) +
                " is no stem-branch pair: a stem and a branch go together only when both are odd or both even (甲子, "
-               "乙丑, … 癸亥); " + kQueryForms);
+               "乙丑, … 癸亥); " + forms);
       notUnderstood(rest);
     }
     pillars[size_t(count)] = *pillar;
@@ -509,9 +509,9 @@ std::array<wannianli::Ganzhi, 3> ReadQuery(std::string_view query, Script script
       }
     ++count;
   }
-  if (count == 0) Reject("the query " + Quoted(query) + " names nothing; " + kQueryForms);
+  if (count == 0) Reject("the query " + Quoted(query) + " names nothing; " + forms);
   if (count < 3)
-    Reject(Quoted(query) + " names no " + std::string(kParts[count]) + "; " + kQueryForms);
+    Reject(Quoted(query) + " names no " + std::string(kParts[count]) + "; " + forms);
   if (!rest.empty()) notUnderstood(rest);
   if (count == 4) {
     const std::array<wannianli::Ganzhi, 12> hours = wannianli::DoubleHoursOf(pillars[2]);
@@ -519,7 +519,7 @@ std::array<wannianli::Ganzhi, 3> ReadQuery(std::string_view query, Script script
       Reject(Quoted(HourText(pillars[3], script)) + " is no double-hour of a " +
              std::string(wannianli::Name(pillars[2])) + " day (its " +
              std::string(wannianli::BranchName(pillars[3].Branch())) + " hour is " +
-             HourText(hours[size_t(pillars[3].Branch())], script) + "); " + kQueryForms);
+             HourText(hours[size_t(pillars[3].Branch())], script) + "); " + forms);
   }
   return {pillars[0], pillars[1], pillars[2]};
 }
