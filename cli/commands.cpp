@@ -14,11 +14,15 @@
 #include "ics.h"
 #include "json_text.h"
 #include "month_view.h"
+#include "texts.h"
 
 namespace {
 
 using namespace std::chrono;
 using nlohmann::json;
+using texts::Say;
+using wannianli::Script;
+using wannianli::TimeScale;
 
 constexpr int kFirstYear = 1600;
 constexpr int kLastYear = 9999;
@@ -114,6 +118,10 @@ bool Contains(const std::vector<std::string>& list, const std::string& word) {
   return std::find(list.begin(), list.end(), word) != list.end();
 }
 
+// The options that every command takes besides its own: --ut and --script.
+const std::vector<std::string> kCommonFlags = {"--ut"};
+const std::vector<std::string> kCommonValued = {"--script"};
+
 // Reads options (--name, --name=value, --name value; -h for --help; "--"
 // ends the options) and positional arguments.
 Arguments ReadArguments(const std::vector<std::string>& words, size_t begin, const Command& command) {
@@ -135,10 +143,10 @@ Arguments ReadArguments(const std::vector<std::string>& words, size_t begin, con
       name = word.substr(0, equals);
       value = word.substr(equals + 1);
     }
-    if (name == "--help" || Contains(command.flags, name)) {
+    if (name == "--help" || Contains(command.flags, name) || Contains(kCommonFlags, name)) {
       if (value) Reject(name + " takes no value; usage: " + command.usage);
       read.flags.insert(name);
-    } else if (Contains(command.valued, name)) {
+    } else if (Contains(command.valued, name) || Contains(kCommonValued, name)) {
       if (!value) {
         if (i + 1 >= words.size()) Reject(name + " needs a value; usage: " + command.usage);
         value = words[++i];
@@ -232,9 +240,14 @@ struct Context {
   Surroundings surroundings;
   OutputStream stream;
   std::string commandName;  // for messages
+  TimeScale scale = TimeScale::Dynamical;  // --ut: Universal
+  Script script = Script::Simplified;      // the locale's, or --script
 };
 
 std::string NameOf(wannianli::Ganzhi ganzhi) { return std::string(wannianli::Name(ganzhi)); }
+
+// An hour pillar with its mark, e.g. 戊子时 (戊子時).
+std::string HourText(wannianli::Ganzhi hour, Script script) { return NameOf(hour) + std::string(Say("时", script)); }
 
 // e.g. 壬辰年 壬子月 丙辰日
 std::string SixCharacters(const wannianli::Pillars& pillars) {
@@ -250,8 +263,8 @@ std::vector<std::string> HourNames(sys_days day) {
 
 // The 纳音 shown beside a day: that of the lunar year which begins in the
 // day's Gregorian year.
-std::string NayinOfYear(sys_days day) {
-  return std::string(wannianli::Nayin(wannianli::YearGanzhi(int(year_month_day{day}.year()))));
+std::string NayinOfYear(sys_days day, Script script) {
+  return std::string(wannianli::Nayin(wannianli::YearGanzhi(int(year_month_day{day}.year())), script));
 }
 
 // ----------------------------------------------------------------- commands
@@ -262,27 +275,28 @@ struct TableLine {
   std::string date, weekday, lunar, term;
 };
 
-TableLine TableLineOf(const wannianli::CalendarDay& day) {
+TableLine TableLineOf(const wannianli::CalendarDay& day, Script script) {
   static constexpr std::string_view kWeekdays[] = {"日", "一", "二", "三", "四", "五", "六"};
   return {DateKeyText(day.date), std::string(kWeekdays[weekday{day.date}.c_encoding()]),
-          wannianli::LunarDateText(day.lunar), day.term ? std::string(wannianli::SolarTermName(*day.term)) : ""};
+          wannianli::LunarDateText(day.lunar, script),
+          day.term ? std::string(wannianli::SolarTermName(*day.term, script)) : ""};
 }
 
-Outcome TableCommand(const Arguments& read, Context&) {
+Outcome TableCommand(const Arguments& read, Context& context) {
   const int year = ReadYear(read.positional[0]);
-  const std::vector<wannianli::CalendarDay> days = wannianli::DaysOf(std::chrono::year{year});
+  const std::vector<wannianli::CalendarDay> days = wannianli::DaysOf(std::chrono::year{year}, context.scale);
   if (!read.Has("--json")) {
     std::string out;
     out.reserve(days.size() * 64);
     for (const wannianli::CalendarDay& day : days) {
-      const TableLine line = TableLineOf(day);
+      const TableLine line = TableLineOf(day, context.script);
       out += line.date + line.weekday + line.lunar + (line.term.empty() ? "空空" : line.term) + '\n';
     }
     return {0, out, {}};
   }
   json list = json::array();
   for (const wannianli::CalendarDay& day : days) {
-    const TableLine line = TableLineOf(day);
+    const TableLine line = TableLineOf(day, context.script);
     list.push_back({{"item", line.date + line.weekday + line.lunar + (line.term.empty() ? "空空" : line.term)},
                     {"date", line.date},
                     {"weekday", line.weekday},
@@ -292,14 +306,14 @@ Outcome TableCommand(const Arguments& read, Context&) {
   return {0, JsonText({{"year", year}, {"days", list}}), {}};
 }
 
-Outcome TermsCommand(const Arguments& read, Context&) {
+Outcome TermsCommand(const Arguments& read, Context& context) {
   const int year = ReadYear(read.positional[0]);
-  const std::vector<wannianli::SolarTerm> terms = wannianli::SolarTermsOf(std::chrono::year{year});
+  const std::vector<wannianli::SolarTerm> terms = wannianli::SolarTermsOf(std::chrono::year{year}, context.scale);
   if (read.Has("--json")) {
     json list = json::array();
     for (const wannianli::SolarTerm& term : terms)
       list.push_back({{"index", term.index},
-                      {"name", wannianli::SolarTermName(term.index)},
+                      {"name", wannianli::SolarTermName(term.index, context.script)},
                       {"date", TermLocalText(term.julianDay).substr(0, 10)},
                       {"local", TermLocalText(term.julianDay)},
                       {"julianDay", term.julianDay}});
@@ -309,15 +323,15 @@ Outcome TermsCommand(const Arguments& read, Context&) {
   for (const wannianli::SolarTerm& term : terms) {
     char julianDay[64];
     std::snprintf(julianDay, sizeof julianDay, "%.6f", term.julianDay);
-    out += std::to_string(term.index) + '\t' + std::string(wannianli::SolarTermName(term.index)) + '\t' +
+    out += std::to_string(term.index) + '\t' + std::string(wannianli::SolarTermName(term.index, context.script)) + '\t' +
            TermLocalText(term.julianDay) + '\t' + julianDay + '\n';
   }
   return {0, out, {}};
 }
 
 // The numbers of a lunar date, as solar reads them.
-json LunarNumbersJson(const wannianli::LunarDate& lunar, json document) {
-  document["lunar"] = wannianli::LunarDateText(lunar);
+json LunarNumbersJson(const wannianli::LunarDate& lunar, Script script, json document) {
+  document["lunar"] = wannianli::LunarDateText(lunar, script);
   document["lunarYear"] = lunar.year;
   document["lunarMonth"] = lunar.month.number;
   document["leap"] = lunar.month.leap;
@@ -325,12 +339,13 @@ json LunarNumbersJson(const wannianli::LunarDate& lunar, json document) {
   return document;
 }
 
-Outcome LunarCommand(const Arguments& read, Context&) {
+Outcome LunarCommand(const Arguments& read, Context& context) {
   const sys_days date = ReadDate(read.positional[0]);
-  const std::optional<wannianli::LunarDate> lunar = wannianli::ToLunar(date);
+  const std::optional<wannianli::LunarDate> lunar = wannianli::ToLunar(date, context.scale);
   if (!lunar) return {1, {}, {}};
-  if (read.Has("--json")) return {0, JsonText(LunarNumbersJson(*lunar, {{"date", DateKeyText(date)}})), {}};
-  return {0, wannianli::LunarDateText(*lunar) + "日\n", {}};
+  if (read.Has("--json"))
+    return {0, JsonText(LunarNumbersJson(*lunar, context.script, {{"date", DateKeyText(date)}})), {}};
+  return {0, wannianli::LunarDateText(*lunar, context.script) + "日\n", {}};
 }
 
 // Why a lunar date has no day: its month is shorter, or the year has no such
@@ -341,21 +356,21 @@ struct Missing {
   std::string reason;
 };
 
-Missing WhyNoDay(const LunarNumbers& lunar, bool leap) {
+Missing WhyNoDay(const LunarNumbers& lunar, bool leap, TimeScale scale, Script script) {
   const wannianli::LunarMonth month{lunar.month, leap};
-  const std::string yearName = std::string(wannianli::Name(wannianli::YearGanzhi(lunar.year))) + "年";
-  const std::string dateName =
-      yearName + wannianli::LunarMonthName(month) + std::string(wannianli::LunarDayName(lunar.day));
-  auto monthAndDay = [](sys_days day) {
-    const wannianli::LunarDate date = *wannianli::ToLunar(day);
-    return wannianli::LunarMonthName(date.month) + std::string(wannianli::LunarDayName(date.day));
+  const std::string yearName = std::string(wannianli::Name(wannianli::YearGanzhi(lunar.year), script)) + "年";
+  const std::string monthName = wannianli::LunarMonthName(month, script);
+  const std::string dateName = yearName + monthName + std::string(wannianli::LunarDayName(lunar.day, script));
+  auto monthAndDay = [&](sys_days day) {
+    const wannianli::LunarDate date = *wannianli::ToLunar(day, scale);
+    return wannianli::LunarMonthName(date.month, script) + std::string(wannianli::LunarDayName(date.day, script));
   };
   const std::string covered = "; the lunar year 1599 is covered from its " + monthAndDay(wannianli::FirstDay) +
                               ", the lunar year 9999 up to its " + monthAndDay(wannianli::LastDay);
   const Missing before{true, dateName + " falls before 1600-01-01, the first day covered" + covered};
   const Missing after{true, dateName + " falls after 9999-12-31, the last day covered" + covered};
 
-  const std::vector<wannianli::LunarMonthSpan> months = wannianli::MonthsOf(lunar.year);
+  const std::vector<wannianli::LunarMonthSpan> months = wannianli::MonthsOf(lunar.year, scale);
   // The month's days covered: from its first covered day for `length` days.
   std::optional<sys_days> first;
   int length = 0;
@@ -370,18 +385,19 @@ Missing WhyNoDay(const LunarNumbers& lunar, bool leap) {
   if (!first) {
     if (!months.empty() && lunar.year == kFirstYear - 1 && order(month) < order(months.front().month)) return before;
     if (!months.empty() && lunar.year == kLastYear && order(month) > order(months.back().month)) return after;
-    return {false, yearName + "没有" + wannianli::LunarMonthName(month)};
+    return {false, yearName + std::string(Say("没有", script)) + monthName};
   }
-  const int firstDay = wannianli::ToLunar(*first)->day;  // 初一 unless the range begins inside the month
+  const int firstDay = wannianli::ToLunar(*first, scale)->day;  // 初一 unless the range begins inside the month
   if (lunar.day < firstDay) return before;
   if (*first + days{length - 1} == wannianli::LastDay) return after;
-  return {false, yearName + wannianli::LunarMonthName(month) + "只有" + (length == 30 ? "三十" : "二十九") + "天"};
+  return {false, yearName + monthName + "只有" + (length == 30 ? "三十" : "二十九") + "天"};
 }
 
-Outcome SolarCommand(const Arguments& read, Context&) {
+Outcome SolarCommand(const Arguments& read, Context& context) {
   const LunarNumbers lunar = ReadLunarDate(read.positional[0]);
   const bool leap = read.Has("--leap");
-  const std::optional<sys_days> date = wannianli::ToGregorian({lunar.year, {lunar.month, leap}, lunar.day});
+  const std::optional<sys_days> date =
+      wannianli::ToGregorian({lunar.year, {lunar.month, leap}, lunar.day}, context.scale);
   json document = {{"lunarYear", lunar.year},
                    {"lunarMonth", lunar.month},
                    {"lunarDay", lunar.day},
@@ -389,14 +405,14 @@ Outcome SolarCommand(const Arguments& read, Context&) {
                    {"found", date.has_value()},
                    {"date", date ? json(DateKeyText(*date)) : json()}};
   if (date) return {0, read.Has("--json") ? JsonText(document) : DateKeyText(*date) + '\n', {}};
-  const Missing missing = WhyNoDay(lunar, leap);
+  const Missing missing = WhyNoDay(lunar, leap, context.scale, context.script);
   if (missing.outOfRange) Reject(missing.reason);
   if (!read.Has("--json")) return {1, {}, missing.reason};
   document["reason"] = missing.reason;
   return {1, JsonText(document), {}};
 }
 
-Outcome BaziCommand(const Arguments& read, Context&) {
+Outcome BaziCommand(const Arguments& read, Context& context) {
   const sys_days date = ReadDate(read.positional[0]);
   std::optional<int> hour;
   if (read.positional.size() > 1) {
@@ -404,17 +420,18 @@ Outcome BaziCommand(const Arguments& read, Context&) {
     if (!hour)
       Reject(Quoted(read.positional[1]) + " is not a double-hour; give 1 to 12 (1 = 子 23:00-01:00, 2 = 丑, … 12 = 亥)");
   }
-  const std::optional<wannianli::Pillars> pillars = wannianli::PillarsOf(date);
+  const std::optional<wannianli::Pillars> pillars = wannianli::PillarsOf(date, context.scale);
   if (!pillars) return {1, {}, {}};
   const std::string six = SixCharacters(*pillars);
-  const std::string eight = hour ? six + " " + NameOf(wannianli::HourGanzhi(pillars->day, *hour - 1)) + "时" : "";
+  const std::string eight =
+      hour ? six + " " + HourText(wannianli::HourGanzhi(pillars->day, *hour - 1), context.script) : "";
   if (!read.Has("--json")) return {0, (hour ? eight : six) + '\n', {}};
   return {0,
           JsonText({{"date", DateKeyText(date)},
                     {"hour", hour ? json(*hour) : json()},
                     {"ganzhi", six},
                     {"bazi", hour ? json(eight) : json()},
-                    {"nayin", NayinOfYear(date)}}),
+                    {"nayin", NayinOfYear(date, context.script)}}),
           {}};
 }
 
@@ -434,17 +451,20 @@ size_t CharacterLength(std::string_view text) {
   return length;
 }
 
-constexpr std::string_view kQueryForms =
-    "write year, month and day by their stems and branches, e.g. \"壬辰年 壬子月 丙辰日\" or \"壬辰壬子丙辰\", "
-    "optionally followed by one of the day's hours, e.g. 戊子时";
+std::string QueryForms(Script script) {
+  return "write year, month and day by their stems and branches, e.g. \"壬辰年 壬子月 丙辰日\" or \"壬辰壬子丙辰\", "
+         "optionally followed by one of the day's hours, e.g. 戊子" +
+         std::string(Say("时", script));
+}
 
 // The year, month and day pillars of a search query: three stem-branch pairs,
 // each optionally followed by its mark (年, 月, 日), then optionally the
-// pillar of one of the day's double-hours with 时; blanks (also the
-// ideographic blank) anywhere between.  Anything else is bad input, and the
-// message quotes the part not understood.
-std::array<wannianli::Ganzhi, 3> ReadQuery(std::string_view query) {
-  constexpr std::string_view kMarks[] = {"年", "月", "日", "时"};
+// pillar of one of the day's double-hours with 时 (or 時, in either script);
+// blanks (also the ideographic blank) anywhere between.  Anything else is bad
+// input, and the message quotes the part not understood.
+std::array<wannianli::Ganzhi, 3> ReadQuery(std::string_view query, Script script) {
+  constexpr std::string_view kMarks[][2] = {{"年", "年"}, {"月", "月"}, {"日", "日"}, {"时", "時"}};
+  const std::string forms = QueryForms(script);
   constexpr std::string_view kParts[] = {"year", "month", "day"};
   std::string_view rest = query;
   auto skipBlanks = [&] {
@@ -455,7 +475,7 @@ std::array<wannianli::Ganzhi, 3> ReadQuery(std::string_view query) {
     }
   };
   auto notUnderstood = [&](std::string_view part) {
-    Reject("cannot read " + Quoted(part) + " in " + Quoted(query) + "; " + std::string(kQueryForms));
+    Reject("cannot read " + Quoted(part) + " in " + Quoted(query) + "; " + forms);
   };
   std::array<wannianli::Ganzhi, 4> pillars{};
   int count = 0;
@@ -476,38 +496,43 @@ std::array<wannianli::Ganzhi, 3> ReadQuery(std::string_view query) {
       if (stemAndBranch)
         Reject(Quoted(rest.substr(0, first + second)) + " in " + Quoted(query) +
                " is no stem-branch pair: a stem and a branch go together only when both are odd or both even (甲子, "
-               "乙丑, … 癸亥); " + std::string(kQueryForms));
+               "乙丑, … 癸亥); " + forms);
       notUnderstood(rest);
     }
     pillars[size_t(count)] = *pillar;
     rest.remove_prefix(first + second);
     skipBlanks();
-    if (rest.starts_with(kMarks[count])) rest.remove_prefix(kMarks[count].size());
+    for (const std::string_view mark : kMarks[count])
+      if (rest.starts_with(mark)) {
+        rest.remove_prefix(mark.size());
+        break;
+      }
     ++count;
   }
-  if (count == 0) Reject("the query " + Quoted(query) + " names nothing; " + std::string(kQueryForms));
+  if (count == 0) Reject("the query " + Quoted(query) + " names nothing; " + forms);
   if (count < 3)
-    Reject(Quoted(query) + " names no " + std::string(kParts[count]) + "; " + std::string(kQueryForms));
+    Reject(Quoted(query) + " names no " + std::string(kParts[count]) + "; " + forms);
   if (!rest.empty()) notUnderstood(rest);
   if (count == 4) {
     const std::array<wannianli::Ganzhi, 12> hours = wannianli::DoubleHoursOf(pillars[2]);
     if (hours[size_t(pillars[3].Branch())] != pillars[3])
-      Reject(Quoted(std::string(wannianli::Name(pillars[3])) + "时") + " is no double-hour of a " +
+      Reject(Quoted(HourText(pillars[3], script)) + " is no double-hour of a " +
              std::string(wannianli::Name(pillars[2])) + " day (its " +
              std::string(wannianli::BranchName(pillars[3].Branch())) + " hour is " +
-             std::string(wannianli::Name(hours[size_t(pillars[3].Branch())])) + "时); " + std::string(kQueryForms));
+             HourText(hours[size_t(pillars[3].Branch())], script) + "); " + forms);
   }
   return {pillars[0], pillars[1], pillars[2]};
 }
 
-Outcome SearchCommand(const Arguments& read, Context&) {
+Outcome SearchCommand(const Arguments& read, Context& context) {
+  const Script script = context.script;
   const std::string query = read.positional[0];
   const sys_days from = ReadDate(read.Value("--from", "1600-1-1"), "a start date");
   const sys_days to = ReadDate(read.Value("--to", "2100-12-31"), "an end date");
   if (from > to)
-    Reject("起始日期在终止日期之后！ (the start " + DateKeyText(from) + " is after the end " + DateKeyText(to) +
-           "; give --from on or before --to)");
-  const std::array<wannianli::Ganzhi, 3> pillars = ReadQuery(query);
+    Reject(std::string(Say("起始日期在终止日期之后！", script)) + " (the start " + DateKeyText(from) +
+           " is after the end " + DateKeyText(to) + "; give --from on or before --to)");
+  const std::array<wannianli::Ganzhi, 3> pillars = ReadQuery(query, script);
 
   // The years that carry the year's name come every 60 years; none of them
   // from the year before the start (whose name covers the start of January)
@@ -518,11 +543,13 @@ Outcome SearchCommand(const Arguments& read, Context&) {
   std::vector<sys_days> found;
   std::string message;
   if (int(year_month_day{to}.year()) < firstYear) {
-    message = "没有结果！";
+    message = Say("没有结果！", script);
   } else {
-    found = wannianli::FindDays(pillars[0], pillars[1], pillars[2], from, to);
-    message = found.empty() ? "查询完毕！没有 " + query + " 项。请检查输入正确与否！ "
-                            : "查询完毕！共有 " + std::to_string(found.size()) + " 项。点击即可显示！ ";
+    found = wannianli::FindDays(pillars[0], pillars[1], pillars[2], from, to, context.scale);
+    message = found.empty() ? std::string(Say("查询完毕！没有 ", script)) + query +
+                                  std::string(Say(" 项。请检查输入正确与否！ ", script))
+                            : std::string(Say("查询完毕！共有 ", script)) + std::to_string(found.size()) +
+                                  std::string(Say(" 项。点击即可显示！ ", script));
   }
   const int status = found.empty() ? 1 : 0;
   if (read.Has("--json")) {
@@ -552,40 +579,58 @@ struct DayPanel {
   std::string nayin;
   std::vector<std::string> hours;
   std::string bazi;      // year, month, day (the next day's from 23:00) and double-hour at the time of day
+  std::vector<std::string> festivals;  // e.g. 春节, in the library's order
+  Script script = Script::Simplified;  // of the texts above and of the labels
 };
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
 }
 
-std::optional<DayPanel> PanelOf(sys_days date, const LocalDateTime& now) {
-  const std::optional<wannianli::LunarDate> lunar = wannianli::ToLunar(date);
-  const std::optional<wannianli::Pillars> pillars = wannianli::PillarsOf(date);
-  const std::optional<wannianli::Pillars> moment = wannianli::PillarsOf(local_seconds{date.time_since_epoch()} + now.timeOfDay);
+std::optional<DayPanel> PanelOf(sys_days date, const LocalDateTime& now, const Context& context) {
+  const TimeScale scale = context.scale;
+  const Script script = context.script;
+  const std::optional<wannianli::LunarDate> lunar = wannianli::ToLunar(date, scale);
+  const std::optional<wannianli::Pillars> pillars = wannianli::PillarsOf(date, scale);
+  const std::optional<wannianli::Pillars> moment =
+      wannianli::PillarsOf(local_seconds{date.time_since_epoch()} + now.timeOfDay, scale);
   if (!lunar || !pillars || !moment || !moment->hour) return std::nullopt;
   DayPanel panel;
+  panel.script = script;
   panel.date = DateKeyText(date);
   panel.isToday = date == now.date;
-  panel.lunar = wannianli::LunarDateText(*lunar);
-  ReplaceAll(panel.lunar, "冬月", "十一月");
-  ReplaceAll(panel.lunar, "腊月", "十二月");
+  panel.lunar = wannianli::LunarDateText(*lunar, script);
+  ReplaceAll(panel.lunar, wannianli::LunarMonthName({11, false}, script), "十一月");
+  ReplaceAll(panel.lunar, wannianli::LunarMonthName({12, false}, script), "十二月");
   panel.ganzhi = SixCharacters(*pillars);
-  panel.nayin = NayinOfYear(date);
+  panel.nayin = NayinOfYear(date, script);
   panel.hours = HourNames(date);
-  panel.bazi = SixCharacters(*moment) + " " + NameOf(*moment->hour) + "时";
+  panel.bazi = SixCharacters(*moment) + " " + HourText(*moment->hour, script);
   return panel;
 }
 
+// The festivals of a day, by their names.
+std::vector<std::string> FestivalNames(sys_days date, const Context& context) {
+  std::vector<std::string> names;
+  for (const wannianli::Festival festival : wannianli::FestivalsOf(date, context.scale))
+    names.emplace_back(wannianli::FestivalName(festival, context.script));
+  return names;
+}
+
+// The panel's lines; full adds the double-hours, the eight characters and,
+// on a festival, the festivals.
 std::vector<std::string> PanelLines(const DayPanel& panel, bool full) {
+  const Script script = panel.script;
   std::vector<std::string> lines = {
       "日期  " + panel.date + (panel.isToday ? "  今天" : ""),
-      "农历  " + panel.lunar,
+      std::string(Say("农历", script)) + "  " + panel.lunar,
       "干支  " + panel.ganzhi,
-      "纳音  " + panel.nayin,
+      std::string(Say("纳音", script)) + "  " + panel.nayin,
   };
   if (full) {
-    lines.push_back("时辰  " + Joined(panel.hours, " "));
+    lines.push_back(std::string(Say("时辰", script)) + "  " + Joined(panel.hours, " "));
     lines.push_back("八字  " + panel.bazi);
+    if (!panel.festivals.empty()) lines.push_back(std::string(Say("节日", script)) + "  " + Joined(panel.festivals, " "));
   }
   return lines;
 }
@@ -594,17 +639,19 @@ Outcome DayCommand(const Arguments& read, Context& context) {
   const sys_days date = ReadDate(read.positional[0]);
   LocalDateTime now = context.surroundings.now;
   if (read.values.contains("--time")) now.timeOfDay = ReadTime(read.values.at("--time"));
-  const std::optional<DayPanel> panel = PanelOf(date, now);
+  std::optional<DayPanel> panel = PanelOf(date, now, context);
   if (!panel) Reject(Quoted(read.positional[0]) + " cannot be shown; " + std::string(kDateForms));
+  panel->festivals = FestivalNames(date, context);
   if (read.Has("--json")) {
     return {0,
-            JsonText(LunarNumbersJson(*wannianli::ToLunar(date),
+            JsonText(LunarNumbersJson(*wannianli::ToLunar(date, context.scale), context.script,
                                       {{"date", panel->date},
                                        {"today", panel->isToday},
                                        {"ganzhi", panel->ganzhi},
-                      {"nayin", panel->nayin},
+                                       {"nayin", panel->nayin},
                                        {"hours", panel->hours},
-                                       {"bazi", panel->bazi}})),
+                                       {"bazi", panel->bazi},
+                                       {"festivals", json(panel->festivals)}})),
             {}};
   }
   return {0, Lines(PanelLines(*panel, true)), {}};
@@ -634,7 +681,8 @@ Outcome IcsCommand(const Arguments& read, Context& context) {
   if (last < first)
     Reject("the last year " + std::to_string(last) + " comes before the first year " + std::to_string(first) +
            "; give YEAR YEAR2 with YEAR2 >= YEAR");
-  WriteLunarCalendarIcs(first, last, UtcStamp(context.surroundings.now), context.stream);
+  WriteLunarCalendarIcs(first, last, UtcStamp(context.surroundings.now), context.scale, context.script,
+                        context.stream);
   return {0, {}, {}};
 }
 
@@ -650,6 +698,8 @@ bool UseColor(const Arguments& read, const Surroundings& surroundings) {
 Outcome CalendarCommand(const Arguments& read, Context& context) {
   ViewStyle style;
   style.color = UseColor(read, context.surroundings);
+  style.scale = context.scale;
+  style.script = context.script;
   const LocalDateTime& now = context.surroundings.now;
   style.today = now.date;
 
@@ -658,7 +708,7 @@ Outcome CalendarCommand(const Arguments& read, Context& context) {
     if (!wannianli::InRange(today.year()))
       Reject("today's date " + DateKeyText(now.date) + " lies outside the years 1600 to 9999");
     std::string text = MonthView(int(today.year()), int(unsigned(today.month())), style);
-    if (const std::optional<DayPanel> panel = PanelOf(now.date, now))
+    if (const std::optional<DayPanel> panel = PanelOf(now.date, now, context))
       text += '\n' + Joined(PanelLines(*panel, false), "\n") + '\n';
     return {0, text, {}};
   }
@@ -729,7 +779,7 @@ const std::vector<Entry>& Commands() {
         "Every date from --from (default 1600-1-1) to --to (default 2100-12-31) whose year, month\n"
         "and day carry the stems and branches of QUERY, one per line, then a message on standard\n"
         "error.  QUERY names the three by their stems and branches, each optionally followed by\n"
-        "年, 月 or 日, blanks between them allowed; one of the day's double-hours with 时 may\n"
+        "年, 月 or 日, blanks between them allowed; one of the day's double-hours with 时 or 時 may\n"
         "follow (it is not searched for).  Anything else in QUERY is bad input.\n"
         "Exit status 0 when dates were found, 1 when none, 2 on bad input.\n\n"
         "  --from DATE   first date of the range\n"
@@ -743,7 +793,7 @@ const std::vector<Entry>& Commands() {
         "Everything the calendar tells about one day: the date, its lunar date, the stems and\n"
         "branches of its year, month and day, the 纳音 of the year, the twelve double-hours, and the\n"
         "eight characters at the current time of day (or at --time; from 23:00 the day's name\n"
-        "moves to the next day).\n\n"
+        "moves to the next day), and the day's festivals when it has any.\n\n"
         "  --time HH:MM:SS   the time of day for the eight characters\n" +
             kJsonHelp +
             "\nExamples:\n"
@@ -785,6 +835,11 @@ constexpr std::string_view kGeneralHelp =
     "  --color=WHEN        auto (default: on a terminal unless NO_COLOR is set or TERM is dumb),\n"
     "                      always or never;\n"
     "                      today in reverse video, solar terms and 春节 in red\n"
+    "  --ut                universal time: each term and new moon moved by ΔT (about a minute\n"
+    "                      today), as official tables are computed; without it, dynamical\n"
+    "                      time is taken as universal time, the calendar's own rule\n"
+    "  --script=SCRIPT     traditional or simplified characters; by default traditional\n"
+    "                      for a zh_TW, zh_HK, zh_MO or zh_Hant locale, else simplified\n"
     "  -h, --help          this help; nongli COMMAND --help for one command\n"
     "  --version           the version\n"
     "\n"
@@ -796,25 +851,42 @@ constexpr std::string_view kGeneralHelp =
     "  nongli day 2012-12-21\n"
     "  nongli search \"壬辰年 壬子月 丙辰日\" --from 2000-1-1\n"
     "  nongli ics 2024 > nongli.ics\n"
+    "  nongli --ut terms 2021         冬至 on 2021-12-21, as the official tables have it\n"
     "\n"
     "Options may come before or after the command.\n"
     "\n"
-    "Environment: NO_COLOR or TERM=dumb turn colours off.  NONGLI_TODAY=yyyy-mm-dd[Thh:mm:ss]\n"
-    "replaces the clock (for testing; 12:00:00 when no time is given).\n";
+    "Environment: NO_COLOR or TERM=dumb turn colours off.  LC_ALL, else LC_MESSAGES, else LANG\n"
+    "chooses the script.  NONGLI_TODAY=yyyy-mm-dd[Thh:mm:ss] replaces the clock (for testing;\n"
+    "12:00:00 when no time is given).\n";
+
+// --ut and --script: the time scale and the script of every computation and
+// name that follows.
+void UseCommonOptions(const Arguments& read, Context& context) {
+  if (read.Has("--ut")) context.scale = TimeScale::Universal;
+  if (!read.values.contains("--script")) return;
+  const std::string& script = read.values.at("--script");
+  if (script == "traditional") {
+    context.script = Script::Traditional;
+  } else if (script == "simplified") {
+    context.script = Script::Simplified;
+  } else {
+    Reject(Quoted(script) + " is not a script; give --script=traditional or --script=simplified");
+  }
+}
 
 Outcome GeneralHelp() { return {0, std::string(kGeneralHelp), {}}; }
 
 Outcome Help(const Command& command) { return {0, "Usage: " + command.usage + "\n\n" + command.help, {}}; }
 
 // The options that every command takes, before or after its name: --json
-// (where the command has a JSON form) and --color.
+// (where the command has a JSON form), --color, --ut and --script.
 size_t LeadingOptions(const std::vector<std::string>& arguments) {
   size_t i = 0;
   while (i < arguments.size()) {
     const std::string& word = arguments[i];
-    if (word == "--json" || word.starts_with("--color=")) {
+    if (word == "--json" || word == "--ut" || word.starts_with("--color=") || word.starts_with("--script=")) {
       i += 1;
-    } else if (word == "--color" && i + 1 < arguments.size()) {
+    } else if ((word == "--color" || word == "--script") && i + 1 < arguments.size()) {
       i += 2;
     } else {
       break;
@@ -845,6 +917,7 @@ Outcome Dispatch(const std::vector<std::string>& arguments, Context& context) {
     if (entry.command.name != first) continue;
     context.commandName = first;
     const Arguments read = ReadArguments(rest, 0, entry.command);
+    UseCommonOptions(read, context);
     if (read.Has("--help")) return Help(entry.command);
     UseColor(read, context.surroundings);  // checked, though only the calendar views have colour
     CheckCount(read, entry.command);
@@ -854,6 +927,7 @@ Outcome Dispatch(const std::vector<std::string>& arguments, Context& context) {
     Reject("the month and year views have no JSON form; --json goes with table, terms, lunar, solar, bazi, hours, "
            "search or day");
   const Arguments read = ReadArguments(arguments, 0, kCalendar);
+  UseCommonOptions(read, context);
   if (read.Has("--help")) return GeneralHelp();
   if (!read.positional.empty() && !NumberIn(read.positional[0], 0, 999999)) {
     for (const Entry& entry : Commands())
@@ -880,6 +954,23 @@ std::optional<sys_days> ParseDateText(std::string_view text) {
   return sys_days{date};
 }
 
+wannianli::Script ScriptOfLocale(std::string_view locale) {
+  // language[_territory][.codeset][@modifier], the parts also joined by '-'
+  // in the BCP 47 style (zh-Hant-TW).
+  locale = locale.substr(0, std::min(locale.find('.'), locale.find('@')));
+  if (!locale.starts_with("zh") || (locale.size() > 2 && locale[2] != '_' && locale[2] != '-'))
+    return Script::Simplified;
+  bool traditional = false;
+  for (size_t start = 3; start < locale.size();) {
+    const size_t end = std::min(locale.find_first_of("_-", start), locale.size());
+    const std::string_view part = locale.substr(start, end - start);
+    if (part == "Hans") return Script::Simplified;
+    if (part == "Hant" || part == "TW" || part == "HK" || part == "MO") traditional = true;
+    start = end + 1;
+  }
+  return traditional ? Script::Traditional : Script::Simplified;
+}
+
 std::optional<seconds> ParseTimeText(std::string_view text, bool secondsRequired) {
   static const std::regex kOptional("([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?");
   static const std::regex kRequired("([0-9]{1,2}):([0-9]{2}):([0-9]{2})");
@@ -894,6 +985,7 @@ Outcome RunNongli(const std::vector<std::string>& arguments, const Surroundings&
                   const OutputStream& stream) {
   Context context;
   context.surroundings = surroundings;
+  context.script = surroundings.script;
   context.stream = stream;
   try {
     Outcome outcome = Dispatch(arguments, context);

@@ -12,23 +12,35 @@
 #include <cmath>
 #include <cstdio>
 
+#include "texts.h"
+
 namespace {
+
+using texts::Say;
 
 using namespace std::chrono;
 
-// The festivals of the ordinary (not leap) months: month, day, name.
+// The festivals that have an event, those of the ordinary (not leap)
+// months: month, day, festival.  Their names come from the calendar.
 struct Festival {
   int month, day;
-  std::string_view name;
+  wannianli::Festival festival;
 };
 constexpr std::array<Festival, 7> kFestivals = {{
-    {1, 1, "春节"}, {1, 15, "元宵"}, {5, 5, "端午"}, {7, 7, "七夕"}, {8, 15, "中秋"}, {9, 9, "重阳"}, {12, 8, "腊八"},
+    {1, 1, wannianli::Festival::SpringFestival},
+    {1, 15, wannianli::Festival::LanternFestival},
+    {5, 5, wannianli::Festival::DragonBoat},
+    {7, 7, wannianli::Festival::Qixi},
+    {8, 15, wannianli::Festival::MidAutumn},
+    {9, 9, wannianli::Festival::DoubleNinth},
+    {12, 8, wannianli::Festival::Laba},
 }};
 
-std::string_view FestivalOf(const wannianli::LunarDate& date) {
+std::string_view FestivalOf(const wannianli::LunarDate& date, wannianli::Script script) {
   if (date.month.leap) return {};
   for (const Festival& festival : kFestivals)
-    if (festival.month == date.month.number && festival.day == date.day) return festival.name;
+    if (festival.month == date.month.number && festival.day == date.day)
+      return wannianli::FestivalName(festival.festival, script);
   return {};
 }
 
@@ -136,27 +148,30 @@ std::string TermLocalText(double julianDay) {
 namespace {
 
 // The events of one Gregorian year.
-std::string YearEvents(int year, std::string_view stamp) {
+std::string YearEvents(int year, std::string_view stamp, wannianli::TimeScale scale, wannianli::Script script) {
   Writer out(stamp);
-  const std::vector<wannianli::SolarTerm> terms = wannianli::SolarTermsOf(std::chrono::year{year});
-  const std::vector<wannianli::CalendarDay> days = wannianli::DaysOf(std::chrono::year{year});
+  const std::vector<wannianli::SolarTerm> terms = wannianli::SolarTermsOf(std::chrono::year{year}, scale);
+  const std::vector<wannianli::CalendarDay> days = wannianli::DaysOf(std::chrono::year{year}, scale);
   for (size_t i = 0; i < days.size(); ++i) {
     const wannianli::CalendarDay& day = days[i];
     if (day.term) {
-      out.Event(day.date, "term", wannianli::SolarTermName(*day.term),
-                "交节时刻 " + TermLocalText(terms[size_t(*day.term)].julianDay) + "（当地时间）", "节气");
+      out.Event(day.date, "term", wannianli::SolarTermName(*day.term, script),
+                std::string(Say("交节时刻 ", script)) + TermLocalText(terms[size_t(*day.term)].julianDay) +
+                    std::string(Say("（当地时间）", script)),
+                Say("节气", script));
     }
     // The eve of the new year: the day before 正月初一, which never falls on
     // 1 January, so the eve is always in the same year.
     const bool eve = i + 1 < days.size() && days[i + 1].lunar.month == wannianli::LunarMonth{1, false} &&
                      days[i + 1].lunar.day == 1;
-    const std::string_view festival = eve ? "除夕" : FestivalOf(day.lunar);
+    const std::string_view festival =
+        eve ? wannianli::FestivalName(wannianli::Festival::NewYearsEve, script) : FestivalOf(day.lunar, script);
     if (!festival.empty()) {
-      out.Event(day.date, "festival", festival, wannianli::LunarDateText(day.lunar), "节日");
+      out.Event(day.date, "festival", festival, wannianli::LunarDateText(day.lunar, script), Say("节日", script));
     } else if (day.lunar.day == 1 || day.lunar.day == 15) {
-      const std::string monthAndDay =
-          wannianli::LunarMonthName(day.lunar.month) + std::string(wannianli::LunarDayName(day.lunar.day));
-      out.Event(day.date, "lunar", monthAndDay, wannianli::LunarDateText(day.lunar), "农历");
+      const std::string monthAndDay = wannianli::LunarMonthName(day.lunar.month, script) +
+                                      std::string(wannianli::LunarDayName(day.lunar.day, script));
+      out.Event(day.date, "lunar", monthAndDay, wannianli::LunarDateText(day.lunar, script), Say("农历", script));
     }
   }
   return out.Take();
@@ -164,16 +179,17 @@ std::string YearEvents(int year, std::string_view stamp) {
 
 }  // namespace
 
-void WriteLunarCalendarIcs(int first, int last, std::string_view stamp,
-                           const std::function<void(std::string_view)>& write) {
+void WriteLunarCalendarIcs(int first, int last, std::string_view stamp, wannianli::TimeScale scale,
+                           wannianli::Script script, const std::function<void(std::string_view)>& write) {
   Writer out(stamp);
   out.Line("BEGIN", "VCALENDAR");
   out.Line("VERSION", "2.0");
   out.Line("PRODID", "-//wannianli//nongli " NONGLI_VERSION "//ZH");
   out.Line("CALSCALE", "GREGORIAN");
   out.Line("METHOD", "PUBLISH");
-  const std::string name = first == last ? "农历 " + std::to_string(first)
-                                         : "农历 " + std::to_string(first) + "–" + std::to_string(last);
+  const std::string calendar = std::string(Say("农历", script)) + " ";
+  const std::string name = first == last ? calendar + std::to_string(first)
+                                         : calendar + std::to_string(first) + "–" + std::to_string(last);
   out.Line("X-WR-CALNAME", EscapeText(name));
   write(out.Take());
 
@@ -186,7 +202,7 @@ void WriteLunarCalendarIcs(int first, int last, std::string_view stamp,
   int next = first;
   auto launch = [&] {
     while (next <= last && ahead.size() < window)
-      ahead.push_back(std::async(std::launch::async, YearEvents, next++, std::string_view(stampText)));
+      ahead.push_back(std::async(std::launch::async, YearEvents, next++, std::string_view(stampText), scale, script));
   };
   for (launch(); !ahead.empty(); launch()) {
     const std::string events = ahead.front().get();

@@ -3,6 +3,8 @@
 // festivals.
 #pragma once
 
+#include <wannianli/calendar.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,9 +14,10 @@
 // write piece by piece (a year at a time), so that a long span never sits in
 // memory as a whole.  The years are computed on all cores, a few ahead of
 // the one written; a write that throws stops the work.  stamp is the DTSTAMP of every event, a UTC date and
-// time such as 20120521T100000Z.
-void WriteLunarCalendarIcs(int first, int last, std::string_view stamp,
-                           const std::function<void(std::string_view)>& write);
+// time such as 20120521T100000Z.  The days and instants follow scale; names
+// and texts are written in script.
+void WriteLunarCalendarIcs(int first, int last, std::string_view stamp, wannianli::TimeScale scale,
+                           wannianli::Script script, const std::function<void(std::string_view)>& write);
 
 // One content line folded as RFC 5545 asks: at most 75 octets per line, the
 // continuation lines beginning with a blank, never inside a UTF-8 character;

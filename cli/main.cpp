@@ -97,6 +97,12 @@ int main(int argc, char** argv) {
   const char* term = std::getenv("TERM");
   surroundings.noColor = (noColor != nullptr && *noColor != '\0') || (term != nullptr && std::string_view(term) == "dumb");
   surroundings.columns = TerminalColumns();
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* locale = std::getenv(name);
+    if (locale == nullptr || *locale == '\0') continue;
+    surroundings.script = ScriptOfLocale(locale);
+    break;
+  }
 
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   try {

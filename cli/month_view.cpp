@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "text_layout.h"
+#include "texts.h"
 
 namespace {
 
 using namespace std::chrono;
+using texts::Say;
+using wannianli::Script;
 
 constexpr std::string_view kReverse = "\x1b[7m";
 constexpr std::string_view kRed = "\x1b[31m";
@@ -56,15 +59,15 @@ struct CellText {
   bool red = false;  // solar terms and 春节
 };
 
-CellText GridText(const wannianli::CalendarDay& day) {
-  if (day.term) return {std::string(wannianli::SolarTermName(*day.term)), true};
-  if (day.lunar.day != 1) return {std::string(wannianli::LunarDayName(day.lunar.day)), false};
+CellText GridText(const wannianli::CalendarDay& day, Script script) {
+  if (day.term) return {std::string(wannianli::SolarTermName(*day.term, script)), true};
+  if (day.lunar.day != 1) return {std::string(wannianli::LunarDayName(day.lunar.day, script)), false};
   const wannianli::LunarMonth month = day.lunar.month;
-  if (month.number == 1 && !month.leap) return {"春节", true};
-  std::string name = wannianli::LunarMonthName(month);
-  if (month.number == 11) name = month.leap ? "闰十一月" : "十一月";
-  if (month.number == 12) name = month.leap ? "闰十二月" : "十二月";
-  return {name, false};
+  if (month.number == 1 && !month.leap)
+    return {std::string(wannianli::FestivalName(wannianli::Festival::SpringFestival, script)), true};
+  if (month.number == 11 || month.number == 12)
+    return {(month.leap ? std::string(Say("闰", script)) : "") + (month.number == 11 ? "十一月" : "十二月"), false};
+  return {wannianli::LunarMonthName(month, script), false};
 }
 
 // One cell's text right-aligned in its column, in colour when asked.
@@ -88,14 +91,20 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
-// The days of a Gregorian year, computed once for all its months.
+// The days of a Gregorian year, computed once for all its months, in the
+// scale and script of the view.
 class YearDays {
  public:
-  explicit YearDays(int year) : days_(wannianli::DaysOf(std::chrono::year{year})) {}
+  YearDays(int year, const ViewStyle& style)
+      : days_(wannianli::DaysOf(std::chrono::year{year}, style.scale)), scale_(style.scale), script_(style.script) {}
   const wannianli::CalendarDay& At(sys_days day) const { return days_[size_t((day - days_.front().date).count())]; }
+  wannianli::TimeScale Scale() const { return scale_; }
+  Script GetScript() const { return script_; }
 
  private:
   std::vector<wannianli::CalendarDay> days_;
+  wannianli::TimeScale scale_;
+  Script script_;
 };
 
 std::string LunarMonthsLine(const YearDays& days, int year, int month);
@@ -112,7 +121,7 @@ Block MonthBlock(const YearDays& days, int year, int month, const ViewStyle& sty
   std::array<CellText, 42> texts{};
   std::array<std::string, 42> numbers{};
   for (int d = 0; d < dayCount; ++d) {
-    texts[size_t(firstColumn + d)] = GridText(days.At(first + std::chrono::days{d}));
+    texts[size_t(firstColumn + d)] = GridText(days.At(first + std::chrono::days{d}), days.GetScript());
     numbers[size_t(firstColumn + d)] = std::to_string(d + 1);
   }
 
@@ -141,7 +150,10 @@ Block MonthBlock(const YearDays& days, int year, int month, const ViewStyle& sty
   for (const std::string& line : lunarMonths) block.title.push_back(Plain(Center(line, width)));
 
   std::string heads;
-  for (size_t c = 0; c < 7; ++c) heads += (c ? " " : "") + PadLeft(kWeekdayHeads[c], widths[c]);
+  for (size_t c = 0; c < 7; ++c) {
+    if (c > 0) heads += ' ';
+    heads += PadLeft(kWeekdayHeads[c], widths[c]);
+  }
   block.grid.push_back(Plain(heads));
 
   // Only the weeks that hold days of the month.
@@ -182,16 +194,16 @@ std::string Joined(const std::vector<Line>& lines) {
 
 // The legacy wording of a month in the lunar-months line: 闰一月 for a leap
 // first month, 十月, 冬月, 腊月.
-std::string HeaderMonthName(wannianli::LunarMonth month) {
-  if (month.leap && month.number == 1) return "闰一月";
-  return wannianli::LunarMonthName(month);
+std::string HeaderMonthName(wannianli::LunarMonth month, Script script) {
+  if (month.leap && month.number == 1) return std::string(Say("闰", script)) + "一月";
+  return wannianli::LunarMonthName(month, script);
 }
 
-// The length of the lunar month that begins on day (an 初一): 30 days when
-// its 30th day exists, else 29.
-int MonthLength(sys_days firstOfMonth) {
-  const std::optional<wannianli::LunarDate> thirtieth = wannianli::ToLunar(firstOfMonth + std::chrono::days{29});
-  return thirtieth && thirtieth->day == 30 ? 30 : 29;
+// The length of the lunar month that holds day, 29 or 30, from the day's
+// Gregorian year alone (the month may run into the next year).
+int MonthLength(sys_days day, wannianli::TimeScale scale) {
+  const std::optional<wannianli::LunarMonthSpan> month = wannianli::MonthOf(day, scale);
+  return month ? month->length : 29;
 }
 
 // The line under a month's title that names the lunar months beginning in
@@ -204,12 +216,13 @@ std::string LunarMonthsLine(const YearDays& days, int year, int month) {
   const year_month yearMonth{std::chrono::year{year}, std::chrono::month{unsigned(month)}};
   const sys_days first{yearMonth / 1};
   const int dayCount = int(unsigned((yearMonth / last).day()));
-  auto size = [](wannianli::LunarMonth lunarMonth, sys_days begins) {
-    return HeaderMonthName(lunarMonth) + (MonthLength(begins) >= 30 ? "大" : "小");
+  const Script script = days.GetScript();
+  auto size = [&](wannianli::LunarMonth lunarMonth, sys_days begins) {
+    return HeaderMonthName(lunarMonth, script) + (MonthLength(begins, days.Scale()) >= 30 ? "大" : "小");
   };
-  auto yearName = [](int lunarYear) { return wannianli::LunarYearName(lunarYear) + "年"; };
+  auto yearName = [&](int lunarYear) { return wannianli::LunarYearName(lunarYear, script) + "年"; };
 
-  std::string line = "农历:";
+  std::string line = std::string(Say("农历", script)) + ":";
   int begun = 0;
   bool januaryOfYearBefore = false;  // the first month beginning is named with the year before
   for (int d = 0; d < dayCount && begun < 2; ++d) {
@@ -236,13 +249,13 @@ std::string LunarMonthsLine(const YearDays& days, int year, int month) {
 }  // namespace
 
 std::string MonthView(int year, int month, const ViewStyle& style) {
-  const YearDays days(year);
+  const YearDays days(year, style);
   return Joined(MonthBlock(days, year, month, style, false).Lines());
 }
 
 std::string YearView(int year, int columns, const ViewStyle& style) {
   const bool threeAcross = columns >= kThreeAcrossColumns;
-  const YearDays days(year);
+  const YearDays days(year, style);
   std::vector<Block> months;
   for (int month = 1; month <= 12; ++month) months.push_back(MonthBlock(days, year, month, style, threeAcross));
 

@@ -2,6 +2,8 @@
 // Sunday first, each week a line of day numbers over a line of lunar texts.
 #pragma once
 
+#include <wannianli/calendar.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
@@ -9,6 +11,8 @@
 struct ViewStyle {
   bool color = false;                          // reverse video for today, red for solar terms and 春节
   std::optional<std::chrono::sys_days> today;  // the day to mark
+  wannianli::TimeScale scale = wannianli::TimeScale::Dynamical;
+  wannianli::Script script = wannianli::Script::Simplified;
 };
 
 // One Gregorian month (year 1600 .. 9999, month 1 .. 12): its title (e.g.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "ics.h"
 
 namespace {
@@ -32,14 +33,16 @@ std::string Joined(const Words& words) {
   return text;
 }
 
-// The environment of the test with NO_COLOR, COLUMNS and NONGLI_TODAY taken
-// out, then `extra` added.
+// The environment of the test with NO_COLOR, COLUMNS, NONGLI_TODAY, TERM and
+// the locale taken out, then `extra` added.
 std::vector<std::string> EnvironmentWith(const Environment& extra) {
+  static const std::vector<std::string> kTakenOut = {"NO_COLOR", "COLUMNS", "NONGLI_TODAY", "TERM",
+                                                     "LANG",     "LC_ALL",  "LC_MESSAGES"};
   std::vector<std::string> entries;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry(*e);
     const std::string name = entry.substr(0, entry.find('='));
-    if (name != "NO_COLOR" && name != "COLUMNS" && name != "NONGLI_TODAY" && name != "TERM" && !extra.contains(name))
+    if (std::find(kTakenOut.begin(), kTakenOut.end(), name) == kTakenOut.end() && !extra.contains(name))
       entries.push_back(entry);
   }
   for (const auto& [name, value] : extra) entries.push_back(name + "=" + value);
@@ -365,6 +368,11 @@ TEST(NongliDay, AllPanelTexts) {
       {{"day", "2012-12-12", "--time", "22:59:59"}, {"八字  壬辰年 壬子月 丁未日 辛亥时"}},
       {{"day", "2012年1月20日"}, {"农历  辛卯(兔)年十二月廿七", "干支  辛卯年 辛丑月 庚辰日", "纳音  常流水"}},
       {{"day", "2012-05-21"}, {"日期  2012-05-21  今天"}},
+      // The festivals of the day, last, only on a festival.
+      {{"day", "2024-02-10"}, {"农历  甲辰(龙)年正月初一", "节日  春节"}},
+      {{"day", "2020-10-01"}, {"节日  中秋 国庆节"}},
+      {{"day", "2024-02-09"}, {"节日  除夕"}},
+      {{"day", "2025-04-04"}, {"节日  清明节"}},
       // The last day of the range, late: the next day's name still comes.
       {{"day", "9999-12-31", "--time", "23:30:00"}, {"日期  9999-12-31"}},
   };
@@ -374,7 +382,10 @@ TEST(NongliDay, AllPanelTexts) {
     const std::vector<std::string> lines = LinesOf(run.out);
     for (const std::string& line : c.lines)
       EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << run.out;
+    // The festival line, when there is one, comes last.
+    EXPECT_EQ(Contains(run.out, "节日"), lines.size() == 8 && lines[6].starts_with("节日  ")) << run.out;
   }
+  EXPECT_FALSE(Contains(Nongli({"day", "2012-12-21"}).out, "节日"));
 }
 
 // ------------------------------------------------------- one-line commands
@@ -560,6 +571,8 @@ TEST(NongliJson, EveryCommandGivesOneDocument) {
   EXPECT_EQ(day["lunarMonth"], 11);
   EXPECT_EQ(day["leap"], true);
   EXPECT_EQ(day["hours"].size(), 12u);
+  EXPECT_EQ(day["festivals"], nlohmann::json::array());
+  EXPECT_EQ(JsonOf({"day", "2020-10-01"})["festivals"], nlohmann::json({"中秋", "国庆节"}));
 }
 
 // One shape: the same key for the same thing in every command, dates ISO.
@@ -578,7 +591,8 @@ TEST(NongliJson, TheKeysOfEachCommand) {
       {{"hours", "2012-4-1"}, 0, {"date", "hours"}},
       {{"search", "壬辰壬子丙辰"}, 0, {"dates", "found", "from", "message", "query", "to"}},
       {{"day", "2012-4-1"}, 0,
-       {"bazi", "date", "ganzhi", "hours", "leap", "lunar", "lunarDay", "lunarMonth", "lunarYear", "nayin", "today"}},
+       {"bazi", "date", "festivals", "ganzhi", "hours", "leap", "lunar", "lunarDay", "lunarMonth", "lunarYear", "nayin",
+        "today"}},
   };
   const std::regex isoDate("[0-9]{4}-[0-9]{2}-[0-9]{2}");
   for (const auto& c : cases) {
@@ -662,6 +676,10 @@ TEST(NongliBadInput, OneLineOnStandardErrorStatusTwoNothingOnStandardOutput) {
       {{"--bogus"}, "unknown option"},
       {{"help", "nothing"}, "commands"},
       {{"lunar", "--json=1", "2012-1-1"}, "takes no value"},
+      {{"--script=klingon", "2012"}, "give --script=traditional or --script=simplified"},
+      {{"day", "2012-1-1", "--script=Traditional"}, "'Traditional' is not a script"},
+      {{"day", "2012-1-1", "--script"}, "needs a value"},
+      {{"ics", "2012", "--ut", "--script="}, "'' is not a script"},
   };
   for (const auto& c : cases) {
     const Finished run = Nongli(c.arguments);
@@ -777,12 +795,224 @@ TEST(NongliOptions, JsonAndColorBeforeOrAfterTheCommand) {
   EXPECT_TRUE(Contains(NongliOnTerminal({}, {{"TERM", "xterm"}}), "\x1b[7m"));
 }
 
+// ------------------------------------------------------------- time scale
+
+// Where the two scales put a term or a new moon on different days: the text
+// that the default (dynamical time) prints and the text with --ut.
+TEST(NongliTimeScale, UniversalTimeInEveryCommandBeforeOrAfterIt) {
+  const struct {
+    Words arguments;
+    std::string dynamical, universal;  // a part of the output
+  } cases[] = {
+      {{"terms", "2021"}, "23\t冬至\t2021-12-22 00:00:", "23\t冬至\t2021-12-21 23:59:"},
+      {{"terms", "2021", "--json"}, "\"date\": \"2021-12-22\"", "\"date\": \"2021-12-21\""},
+      {{"table", "2051"}, "2051-03-21二辛未(羊)年二月初九春分", "2051-03-20一辛未(羊)年二月初八春分"},
+      {{"lunar", "2057-09-28"}, "丁丑(牛)年八月三十日\n", "丁丑(牛)年九月初一日\n"},
+      {{"solar", "2057-9-1"}, "2057-09-29\n", "2057-09-28\n"},
+      // The year pillar changes at 立春, the month pillar with it.
+      {{"bazi", "2083-02-03"}, "壬寅年 癸丑月 丁未日\n", "癸卯年 甲寅月 丁未日\n"},
+      {{"day", "2089-09-04"}, "农历  己酉(鸡)年七月三十", "农历  己酉(鸡)年八月初一"},
+      {{"day", "2089-09-04", "--json"}, "\"lunarDay\": 30,", "\"lunarDay\": 1,"},
+      {{"2097", "8"}, "农历:丁巳(蛇)年七月小8日始", "农历:丁巳(蛇)年七月大7日始"},
+      {{"2057"}, "九月小29日始", "九月大28日始"},
+      {{"ics", "2021"}, "DTSTART;VALUE=DATE:20211222\r\nDTEND;VALUE=DATE:20211223\r\nSUMMARY:冬至",
+       "DTSTART;VALUE=DATE:20211221\r\nDTEND;VALUE=DATE:20211222\r\nSUMMARY:冬至"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.arguments));
+    const Finished dynamical = Nongli(c.arguments);
+    ASSERT_EQ(dynamical.status, 0) << dynamical.err;
+    EXPECT_TRUE(Contains(dynamical.out, c.dynamical)) << dynamical.out.substr(0, 2000);
+    Words before = {"--ut"}, after = c.arguments;
+    before.insert(before.end(), c.arguments.begin(), c.arguments.end());
+    after.push_back("--ut");
+    const Finished universal = Nongli(before);
+    ASSERT_EQ(universal.status, 0) << universal.err;
+    EXPECT_TRUE(Contains(universal.out, c.universal)) << universal.out.substr(0, 2000);
+    if (c.arguments[0] != "ics") EXPECT_EQ(Nongli(after).out, universal.out);  // ics: its DTSTAMP is the clock's
+  }
+  // The search and today's view follow the scale too.
+  const Words search = {"search", "癸卯年 甲寅月 丁未日", "--from", "2083-1-1", "--to", "2083-2-28"};
+  EXPECT_EQ(Nongli(search).status, 1);
+  Words searchByUt = search;
+  searchByUt.push_back("--ut");
+  EXPECT_EQ(Nongli(searchByUt).out, "2083年02月03日\n");
+  const Finished today = Nongli({"--ut"}, {{"NONGLI_TODAY", "2057-09-28T12:00:00"}});
+  EXPECT_TRUE(Contains(today.out, "农历  丁丑(牛)年九月初一")) << today.out;
+  EXPECT_TRUE(Contains(Nongli({}, {{"NONGLI_TODAY", "2057-09-28T12:00:00"}}).out, "农历  丁丑(牛)年八月三十"));
+
+  const Finished valued = Nongli({"terms", "2021", "--ut=yes"});
+  EXPECT_EQ(valued.status, 2);
+  EXPECT_TRUE(Contains(valued.err, "--ut takes no value")) << valued.err;
+}
+
+// ----------------------------------------------------------------- scripts
+
+TEST(NongliScript, TheLocaleChoosesTheScript) {
+  const struct {
+    std::string locale;
+    wannianli::Script script;
+  } cases[] = {
+      {"zh_TW.UTF-8", wannianli::Script::Traditional}, {"zh_HK.Big5-HKSCS", wannianli::Script::Traditional},
+      {"zh_MO", wannianli::Script::Traditional},       {"zh_Hant", wannianli::Script::Traditional},
+      {"zh-Hant-SG", wannianli::Script::Traditional},  {"zh_TW@radical", wannianli::Script::Traditional},
+      {"zh_CN.UTF-8", wannianli::Script::Simplified},  {"zh_SG.GB2312", wannianli::Script::Simplified},
+      {"zh_Hans_HK", wannianli::Script::Simplified},   {"zh", wannianli::Script::Simplified},
+      {"C", wannianli::Script::Simplified},            {"POSIX", wannianli::Script::Simplified},
+      {"en_HK.UTF-8", wannianli::Script::Simplified},  {"zhx_TW", wannianli::Script::Simplified},
+      {"", wannianli::Script::Simplified},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScriptOfLocale(c.locale), c.script) << c.locale;
+
+  // LC_ALL, then LC_MESSAGES, then LANG, the first set and not empty; --script
+  // decides over all of them.
+  const Words day = {"day", "2024-02-10"};
+  const std::string simplified = Nongli(day).out;
+  const std::string traditional = Nongli({"--script=traditional", "day", "2024-02-10"}).out;
+  ASSERT_NE(simplified, traditional);
+  const struct {
+    Environment environment;
+    Words options;
+    bool traditional;
+  } runs[] = {
+      {{{"LANG", "C"}}, {}, false},
+      {{{"LANG", "zh_CN.UTF-8"}}, {}, false},
+      {{{"LANG", "zh_TW.UTF-8"}}, {}, true},
+      {{{"LANG", "zh_TW.UTF-8"}, {"LC_ALL", "C.UTF-8"}}, {}, false},
+      {{{"LANG", "zh_TW.UTF-8"}, {"LC_ALL", ""}}, {}, true},
+      {{{"LANG", "C"}, {"LC_MESSAGES", "zh_HK.UTF-8"}}, {}, true},
+      {{{"LC_MESSAGES", "zh_CN.UTF-8"}, {"LANG", "zh_TW.UTF-8"}}, {}, false},
+      {{{"LC_ALL", "zh_MO.UTF-8"}, {"LC_MESSAGES", "zh_CN.UTF-8"}}, {}, true},
+      {{{"LANG", "zh_TW.UTF-8"}}, {"--script=simplified"}, false},
+      {{{"LANG", "zh_CN.UTF-8"}}, {"--script", "traditional"}, true},
+  };
+  for (const auto& run : runs) {
+    Words arguments = day;
+    arguments.insert(arguments.end(), run.options.begin(), run.options.end());
+    const Finished result = Nongli(arguments, run.environment);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, run.traditional ? traditional : simplified) << Joined(run.options);
+  }
+}
+
+// The traditional forms of nongli's own texts, and the library's names in
+// them; the simplified ones stay as the tests above have them.
+TEST(NongliScript, TraditionalTexts) {
+  const Environment taiwan = {{"LANG", "zh_TW.UTF-8"}};
+  EXPECT_EQ(Nongli({"day", "2024-02-10", "--time", "10:00:00"}, taiwan).out,
+            "日期  2024-02-10\n農曆  甲辰(龍)年正月初一\n干支  甲辰年 丙寅月 甲辰日\n納音  覆燈火\n"
+            "時辰  甲子 乙丑 丙寅 丁卯 戊辰 己巳 庚午 辛未 壬申 癸酉 甲戌 乙亥\n八字  甲辰年 丙寅月 甲辰日 己巳時\n"
+            "節日  春節\n");
+  EXPECT_TRUE(Contains(Nongli({"day", "2012-01-20"}, taiwan).out, "農曆  辛卯(兔)年十二月廿七\n"));
+  EXPECT_EQ(Nongli({"--json", "day", "2020-10-01"}, taiwan).out.find("\"國慶節\"") != std::string::npos, true);
+  EXPECT_EQ(Nongli({}, taiwan).out.substr(Nongli({}, taiwan).out.find("日期")),
+            "日期  2012-05-21  今天\n農曆  壬辰(龍)年閏四月初一\n干支  壬辰年 乙巳月 壬午日\n納音  長流水\n");
+
+  const struct {
+    Words arguments;
+    int status;
+    std::string out, err;
+  } cases[] = {
+      {{"lunar", "2012-4-1"}, 0, "壬辰(龍)年三月十一日\n", ""},
+      {{"bazi", "2012-12-21", "1"}, 0, "壬辰年 壬子月 丙辰日 戊子時\n", ""},
+      {{"solar", "2024-1-30"}, 1, "", "甲辰年正月只有二十九天\n"},
+      {{"solar", "2024-4-1", "--leap"}, 1, "", "甲辰年沒有閏四月\n"},
+      {{"solar", "9999-12-1"}, 2, "", "nongli solar: 己亥年臘月初一 falls after 9999-12-31"},
+      {{"search", "壬辰壬子丙辰", "--from", "2000-1-1", "--to", "2020-1-1"}, 0, "2012年12月21日\n",
+       "查詢完畢！共有 1 項。點擊即可顯示！ \n"},
+      {{"search", "壬辰年 甲子月 丙辰日"}, 1, "", "查詢完畢！沒有 壬辰年 甲子月 丙辰日 項。請檢查輸入正確與否！ \n"},
+      {{"search", "壬辰壬子丙辰", "--from", "1600-1-1", "--to", "1650-1-1"}, 1, "", "沒有結果！\n"},
+      {{"search", "壬辰壬子丙辰", "--from", "2100-1-1", "--to", "2000-1-1"}, 2, "",
+       "nongli search: 起始日期在終止日期之後！ (the start"},
+      {{"search", "壬辰年 壬子月 丙辰日 庚子時"}, 2, "",
+       "nongli search: '庚子時' is no double-hour of a 丙辰 day (its 子 hour is 戊子時); "},
+      {{"table", "2012"}, 0, "2012-01-01日辛卯(兔)年臘月初八空空\n", ""},
+      {{"terms", "2012"}, 0, "0\t小寒\t2012-01-06 ", ""},
+  };
+  for (const auto& c : cases) {
+    const Finished run = Nongli(c.arguments, taiwan);
+    EXPECT_EQ(run.status, c.status) << Joined(c.arguments);
+    EXPECT_TRUE(run.out.starts_with(c.out)) << Joined(c.arguments) << ": " << run.out.substr(0, 300);
+    EXPECT_TRUE(run.err.starts_with(c.err)) << Joined(c.arguments) << ": " << run.err;
+  }
+  // The hour of a query is read with either character, in either script.
+  const std::string found = "1713年01月03日\n1772年12月19日\n2012年12月21日\n2072年12月06日\n";
+  for (const std::string hour : {"戊子时", "戊子時"}) {
+    EXPECT_EQ(Nongli({"search", "壬辰年 壬子月 丙辰日 " + hour}).out, found);
+    EXPECT_EQ(Nongli({"search", "壬辰年 壬子月 丙辰日 " + hour}, taiwan).out, found);
+  }
+
+  // The month view: the lunar months over the grid, the grid's texts.
+  const struct {
+    int year, month;
+    std::string header;
+    std::map<int, std::string> grid;
+  } months[] = {
+      {2012, 5, "農曆:壬辰(龍)年閏四月小21日始", {{20, "小滿"}, {21, "閏四月"}, {5, "立夏"}}},
+      {2014, 1, "農曆:癸巳(蛇)年臘月大1日始", {{1, "十二月"}, {31, "春節"}}},
+      {2033, 12, "閏冬月", {{22, "閏十一月"}, {21, "冬至"}}},
+      {2023, 3, "農曆:癸卯(兔)年閏二月小22日始", {{22, "閏二月"}, {6, "驚蟄"}}},
+      {1651, 2, "農曆:辛卯(兔)年閏一月小20日始", {{4, "立春"}, {20, "閏正月"}}},
+  };
+  for (const auto& m : months) {
+    const Finished run = Nongli({std::to_string(m.year), std::to_string(m.month)}, taiwan);
+    EXPECT_TRUE(Contains(run.out, m.header)) << run.out;
+    const ReadGrid grid = ReadMonth(LinesOf(run.out));
+    EXPECT_TRUE(grid.aligned) << run.out;
+    for (const auto& [day, text] : m.grid) EXPECT_EQ(grid.days.at(day).first, text) << m.year << "-" << m.month;
+  }
+  EXPECT_TRUE(Contains(Nongli({"--color=always", "2014", "1"}, taiwan).out, "\x1b[31m春節\x1b[0m"));
+}
+
+// No character of the simplified forms that differ is left in any traditional
+// output: nongli's texts and the library's names (terms, months, animals,
+// festivals, 纳音).
+TEST(NongliScript, NoSimplifiedFormLeftInTraditionalOutput) {
+  const std::u32string kSimplifiedOnly =
+      U"农历纳时节闰龙马鸡猪腊惊蛰满种处没结询毕项请检输与显点击终后气当间阳庆劳国头灯剑锋涧墙杨驿钗钏炉雳";
+  const Words commands[] = {
+      {"2033"},  // every term, month name and 春节 in the grid, 闰 in the lunar-months lines
+      {"table", "2033", "--json"},
+      {"terms", "2012", "--json"},
+      {"ics", "2020"},
+      {"day", "2020-10-01"},
+      {"day", "2024-02-09"},
+      {"day", "2025-04-04"},
+      {"day", "2025-05-01", "--json"},
+      {"search", "壬辰年 甲子月 丙辰日"},
+      {"search", "壬辰年 壬子月 丙辰日", "--json"},
+      {"search", "壬辰壬子丙辰", "--from", "1600-1-1", "--to", "1650-1-1"},
+      {"search", "壬辰壬子丙辰", "--from", "2100-1-1", "--to", "2000-1-1"},
+      {"solar", "2024-4-1", "--leap"},
+      {"lunar", "2012-06-01"},
+      {"lunar", "2014-06-01"},
+      {"lunar", "2017-06-01"},
+      {"lunar", "2019-06-01"},
+  };
+  // The 纳音 of every year of a cycle, with the eight characters at noon.
+  std::vector<Words> all(std::begin(commands), std::end(commands));
+  for (int year = 1984; year < 2044; ++year) all.push_back({"bazi", std::to_string(year) + "-06-01", "1", "--json"});
+  std::string simplifiedOutput;
+  for (const Words& arguments : all) {
+    const Finished traditional = Nongli(arguments, {{"LC_ALL", "zh_HK.UTF-8"}});
+    const std::u32string text = CodePoints(traditional.out + traditional.err);
+    const auto left = std::find_first_of(text.begin(), text.end(), kSimplifiedOnly.begin(), kSimplifiedOnly.end());
+    EXPECT_EQ(left, text.end()) << Joined(arguments) << ": " << traditional.out.substr(0, 500) << traditional.err;
+    const Finished simplified = Nongli(arguments);
+    simplifiedOutput += simplified.out + simplified.err;
+  }
+  // The table covers what the simplified output holds.
+  const std::u32string simplified = CodePoints(simplifiedOutput);
+  for (const char32_t c : kSimplifiedOnly) EXPECT_NE(simplified.find(c), std::u32string::npos) << uint32_t(c);
+}
+
 // ---------------------------------------------------------- help, version
 
 TEST(NongliHelp, ShortUsageWithExamplesForEachCommand) {
   const Finished help = Nongli({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(Contains(help.out, "Examples:"));
+  EXPECT_TRUE(Contains(help.out, "--ut ") && Contains(help.out, "--script=SCRIPT")) << help.out;
   for (const std::string command : {"table", "terms", "lunar", "solar", "bazi", "hours", "search", "day", "ics"}) {
     EXPECT_TRUE(Contains(help.out, "nongli " + command)) << command;
     for (const Words& arguments : {Words{command, "--help"}, Words{"help", command}, Words{command, "2012", "-h"}}) {
