@@ -73,22 +73,23 @@ bool YearTable::Holds(int year) const {
   return !days_.empty() && year_month_day{days_.front().date}.year() == std::chrono::year{year};
 }
 
-void YearTable::SetTimeScale(wannianli::TimeScale scale) {
-  if (scale == scale_) return;
-  scale_ = scale;
+void YearTable::Clear() {
   days_.clear();
   List汇总.clear();
   List节气.clear();
   Lb立春.clear();
 }
 
+void YearTable::SetTimeScale(wannianli::TimeScale scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  Clear();
+}
+
 void YearTable::SetScript(wannianli::Script script) {
   if (script == script_) return;
   script_ = script;
-  days_.clear();
-  List汇总.clear();
-  List节气.clear();
-  Lb立春.clear();
+  Clear();
 }
 
 void YearTable::EnsureYear(int year) {

@@ -54,6 +54,9 @@ class YearTable {
   int BuildCount() const { return buildCount_; }
 
  private:
+  // Empties every store: the next EnsureYear builds the table anew.
+  void Clear();
+
   std::vector<wannianli::CalendarDay> days_;
   wannianli::TimeScale scale_ = wannianli::TimeScale::Dynamical;
   wannianli::Script script_ = wannianli::Script::Simplified;
