@@ -14,8 +14,8 @@
 // dynamical time; how they become civil time is the choice of TimeScale below.
 //
 // Every function is pure and safe to call from many threads at once; nothing
-// needs to be prepared first.  Results for a year are computed on first use
-// (about a quarter of a millisecond) and kept in a small internal cache.
+// needs to be prepared first.  A year is computed on first use (some tens of
+// microseconds) and kept in a small internal cache.
 //
 // Texts are UTF-8, in simplified characters unless a function is asked for
 // traditional ones (see Script).
@@ -97,7 +97,10 @@ std::optional<LunarDate> ToLunar(std::chrono::sys_days day, TimeScale scale = Ti
 // month number outside 1 .. 12, a day outside 1 .. 30, a 30th of a 29-day
 // month, a leap flag on a month that is not followed by a leap month that
 // year, or a day outside FirstDay .. LastDay (the lunar year 1599 has its days
-// from 1600-01-01 on; the lunar year 9999 up to 9999-12-31).
+// from 1600-01-01 on; the lunar year 9999 up to 9999-12-31).  Where two days
+// carry one lunar date, the earlier: this happens only in January 9993, where
+// the winter solstice of 9992 falls outside the days searched for it and the
+// months computed for 9992 and for 9993 do not join.
 std::optional<std::chrono::sys_days> ToGregorian(const LunarDate& date, TimeScale scale = TimeScale::Dynamical);
 
 // The lunar months of a lunar year in order, 正月 to 腊月 with the leap month
