@@ -24,10 +24,12 @@ using texts::Say;
 using wannianli::Script;
 using wannianli::TimeScale;
 
-constexpr int kFirstYear = 1600;
-constexpr int kLastYear = 9999;
-constexpr std::string_view kYearRange = "a year from 1600 to 9999";
-constexpr std::string_view kDateForms = "write it as 2012-4-1, 2012-04-01 or 2012年4月1日, years 1600 to 9999";
+constexpr int kFirstYear = static_cast<int>(wannianli::FirstYear);
+constexpr int kLastYear = static_cast<int>(wannianli::LastYear);
+// "1600 to 9999", for messages.
+const std::string kYears = std::to_string(kFirstYear) + " to " + std::to_string(kLastYear);
+const std::string kYearRange = "a year from " + kYears;
+const std::string kDateForms = "write it as 2012-4-1, 2012-04-01 or 2012年4月1日, years " + kYears;
 
 // Bad input: the one line that says what was wrong and what is accepted.
 // Thrown by the argument readers and turned into exit status 2 in RunNongli;
@@ -176,7 +178,7 @@ std::optional<int> NumberIn(std::string_view text, int low, int high) {
 
 int ReadYear(const std::string& text) {
   const auto year = NumberIn(text, kFirstYear, kLastYear);
-  if (!year) Reject(Quoted(text) + " is not " + std::string(kYearRange));
+  if (!year) Reject(Quoted(text) + " is not " + kYearRange);
   return *year;
 }
 
@@ -189,7 +191,7 @@ int ReadMonth(const std::string& text) {
 sys_days ReadDate(const std::string& text, std::string_view what = "a date") {
   const std::optional<sys_days> date = ParseDateText(text);
   if (!date || !wannianli::InRange(year_month_day{*date}.year()))
-    Reject(Quoted(text) + " is not " + std::string(what) + "; " + std::string(kDateForms));
+    Reject(Quoted(text) + " is not " + std::string(what) + "; " + kDateForms);
   return *date;
 }
 
@@ -365,10 +367,13 @@ Missing WhyNoDay(const LunarNumbers& lunar, bool leap, TimeScale scale, Script s
     const wannianli::LunarDate date = *wannianli::ToLunar(day, scale);
     return wannianli::LunarMonthName(date.month, script) + std::string(wannianli::LunarDayName(date.day, script));
   };
-  const std::string covered = "; the lunar year 1599 is covered from its " + monthAndDay(wannianli::FirstDay) +
-                              ", the lunar year 9999 up to its " + monthAndDay(wannianli::LastDay);
-  const Missing before{true, dateName + " falls before 1600-01-01, the first day covered" + covered};
-  const Missing after{true, dateName + " falls after 9999-12-31, the last day covered" + covered};
+  const std::string covered = "; the lunar year " + std::to_string(kFirstYear - 1) + " is covered from its " +
+                              monthAndDay(wannianli::FirstDay) + ", the lunar year " + std::to_string(kLastYear) +
+                              " up to its " + monthAndDay(wannianli::LastDay);
+  const Missing before{true, dateName + " falls before " + DateKeyText(wannianli::FirstDay) + ", the first day covered" +
+                                 covered};
+  const Missing after{true, dateName + " falls after " + DateKeyText(wannianli::LastDay) + ", the last day covered" +
+                                covered};
 
   const std::vector<wannianli::LunarMonthSpan> months = wannianli::MonthsOf(lunar.year, scale);
   // The month's days covered: from its first covered day for `length` days.
@@ -640,7 +645,7 @@ Outcome DayCommand(const Arguments& read, Context& context) {
   LocalDateTime now = context.surroundings.now;
   if (read.values.contains("--time")) now.timeOfDay = ReadTime(read.values.at("--time"));
   std::optional<DayPanel> panel = PanelOf(date, now, context);
-  if (!panel) Reject(Quoted(read.positional[0]) + " cannot be shown; " + std::string(kDateForms));
+  if (!panel) Reject(Quoted(read.positional[0]) + " cannot be shown; " + kDateForms);
   panel->festivals = FestivalNames(date, context);
   if (read.Has("--json")) {
     return {0,
@@ -706,7 +711,7 @@ Outcome CalendarCommand(const Arguments& read, Context& context) {
   if (read.positional.empty()) {
     const year_month_day today{now.date};
     if (!wannianli::InRange(today.year()))
-      Reject("today's date " + DateKeyText(now.date) + " lies outside the years 1600 to 9999");
+      Reject("today's date " + DateKeyText(now.date) + " lies outside the years " + kYears);
     std::string text = MonthView(int(today.year()), int(unsigned(today.month())), style);
     if (const std::optional<DayPanel> panel = PanelOf(now.date, now, context))
       text += '\n' + Joined(PanelLines(*panel, false), "\n") + '\n';
