@@ -17,6 +17,19 @@ static void BM_BuildYearTable(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildYearTable)->Unit(benchmark::kMillisecond);
 
+// The year table of every year the window offers, one after the other in one
+// process, as the all-years test builds them.
+static void BM_AllYearTables(benchmark::State& state) {
+  for (auto _ : state) {
+    YearTable table;
+    for (int year = int(wannianli::FirstYear); year <= int(wannianli::LastYear); ++year) {
+      table.BuildYearTable(static_cast<int16_t>(year));
+      benchmark::DoNotOptimize(table.List汇总.data());
+    }
+  }
+}
+BENCHMARK(BM_AllYearTables)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // A year table for a year whose days the calendar keeps from before: the
 // texts alone.
 static void BM_BuildYearTable_DaysKept(benchmark::State& state) {
