@@ -65,11 +65,15 @@ TEST(Calendar, EveryLunarDateOfEveryLunarYearAndBack) {
       // Only the month cut by the start of the range begins after its 初一,
       // and the months where the model breaks down.
       const int firstDay = ToLunar(span.first)->day;
-      if (span.first != FirstDay && !RepeatsAnEarlierLunarDate(span.first)) ASSERT_EQ(firstDay, 1);
+      if (span.first != FirstDay && !RepeatsAnEarlierLunarDate(span.first)) {
+        ASSERT_EQ(firstDay, 1);
+      }
       for (int d = 0; d < span.length; ++d) {
         const LunarDate lunar{y, span.month, firstDay + d};
         const sys_days day = span.first + days{d};
-        if (!RepeatsAnEarlierLunarDate(day)) ASSERT_EQ(ToGregorian(lunar), day) << LunarDateText(lunar);
+        if (!RepeatsAnEarlierLunarDate(day)) {
+          ASSERT_EQ(ToGregorian(lunar), day) << LunarDateText(lunar);
+        }
         ASSERT_EQ(ToLunar(day), lunar);
       }
     }

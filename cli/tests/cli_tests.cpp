@@ -19,6 +19,15 @@
 namespace {
 
 using Words = std::vector<std::string>;
+
+// One run of nongli and what it must give: exit status, standard output and
+// standard error.
+struct Expected {
+  Words arguments;
+  int status;
+  std::string out;
+  std::string err;
+};
 using Environment = std::map<std::string, std::string>;
 
 struct Finished {
@@ -421,12 +430,7 @@ TEST(NongliCommands, PrintTheTextOfTheConversion) {
 }
 
 TEST(NongliCommands, ALunarDateWithoutADaySaysWhy) {
-  const struct {
-    Words arguments;
-    int status;
-    std::string out;
-    std::string err;
-  } cases[] = {
+  const Expected cases[] = {
       {{"solar", "2024-1-30"}, 1, "", "甲辰年正月只有二十九天\n"},
       {{"solar", "2012年2月30日"}, 1, "", "壬辰年二月只有二十九天\n"},
       {{"solar", "2023-2-30", "--leap"}, 1, "", "癸卯年闰二月只有二十九天\n"},
@@ -484,12 +488,7 @@ TEST(NongliCommands, TableAndTerms) {
 
 TEST(NongliCommands, SearchListsFoundDatesThenTheMessage) {
   const std::string all = "1713年01月03日\n1772年12月19日\n2012年12月21日\n2072年12月06日\n";
-  const struct {
-    Words arguments;
-    int status;
-    std::string out;
-    std::string err;
-  } cases[] = {
+  const Expected cases[] = {
       {{"search", "壬辰年 壬子月 丙辰日"}, 0, all, "查询完毕！共有 4 项。点击即可显示！ \n"},
       {{"search", "壬辰年 壬子月 丙辰日 戊子时"}, 0, all, "查询完毕！共有 4 项。点击即可显示！ \n"},
       {{"search", "壬辰\u3000壬子\u3000丙辰 戊子"}, 0, all, "查询完毕！共有 4 项。点击即可显示！ \n"},
@@ -829,7 +828,10 @@ TEST(NongliTimeScale, UniversalTimeInEveryCommandBeforeOrAfterIt) {
     const Finished universal = Nongli(before);
     ASSERT_EQ(universal.status, 0) << universal.err;
     EXPECT_TRUE(Contains(universal.out, c.universal)) << universal.out.substr(0, 2000);
-    if (c.arguments[0] != "ics") EXPECT_EQ(Nongli(after).out, universal.out);  // ics: its DTSTAMP is the clock's
+    // ics: its DTSTAMP is the clock's, so two runs differ.
+    if (c.arguments[0] != "ics") {
+      EXPECT_EQ(Nongli(after).out, universal.out);
+    }
   }
   // The search and today's view follow the scale too.
   const Words search = {"search", "癸卯年 甲寅月 丁未日", "--from", "2083-1-1", "--to", "2083-2-28"};
