@@ -51,18 +51,6 @@ std::string MonthDayName(const wannianli::LunarMonthDay& monthDay, Script script
          std::string(wannianli::LunarDayName(monthDay.day, script));
 }
 
-// 64-bit FNV-1a of a text, in hexadecimal: the summary's part of a UID.
-std::string Fingerprint(std::string_view text) {
-  unsigned long long hash = 14695981039346656037ull;
-  for (const char c : text) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", hash);
-  return hex;
-}
-
 }  // namespace
 
 Outcome YearlyCommand(const Arguments& read, Context& context) {
@@ -94,17 +82,8 @@ Outcome YearlyCommand(const Arguments& read, Context& context) {
   const std::string name = MonthDayName(asked.monthDay, script);
 
   if (ics) {
-    std::vector<IcsEvent> events;
-    const std::string key = std::string(asked.monthDay.month.leap ? "L" : "") +
-                            std::to_string(asked.monthDay.month.number) + "-" + std::to_string(asked.monthDay.day) +
-                            "-" + Fingerprint(*summary);
-    for (const wannianli::Anniversary& one : found)
-      events.push_back({one.date, "yearly-" + key + "-" + std::to_string(one.lunarYear) + "@nongli.wannianli",
-                        *summary,
-                        std::string(Say("农历 ", script)) + wannianli::LunarDateText(one.lunar, kMonthStyle, script) +
-                            (one.lunarYear > first ? "，" + std::to_string(one.lunarYear - first) +
-                                                         std::string(Say("周年", script))
-                                                   : std::string())});
+    const std::vector<icalendar::Event> events =
+        icalendar::AnniversaryEvents(asked.monthDay, found, first, *summary, kMonthStyle, script);
     return {0, AllDayEventsIcs(*summary, events, UtcStamp(IcsStampOf(from, context.surroundings))), {}};
   }
   if (read.Has("--json")) {

@@ -41,11 +41,6 @@ std::vector<std::string> FestivalNames(const wannianli::DayInfo& info, Script sc
 
 }  // namespace
 
-std::string HolidayText(const wannianli::Holiday& holiday, Script script) {
-  return texts::HolidayName(holiday.name, script) +
-         (holiday.offDay ? " 休" : std::string(Say("调休", script)) + " 班");
-}
-
 std::optional<DayPanel> PanelOf(sys_days date, seconds timeOfDay, bool isToday, const Context& context) {
   std::optional<wannianli::DayInfo> info = wannianli::Describe(date, context.Holidays(), context.scale);
   const std::optional<wannianli::Pillars> moment =
@@ -73,7 +68,7 @@ std::vector<std::string> PanelLines(const DayPanel& panel, bool full) {
     if (info.term) lines.push_back(std::string(Say("节气", script)) + "  " + TermText(*info.term, script));
     if (!info.festivals.empty())
       lines.push_back(std::string(Say("节日", script)) + "  " + Joined(FestivalNames(info, script), " "));
-    if (info.holiday) lines.push_back(std::string(Say("假日", script)) + "  " + HolidayText(*info.holiday, script));
+    if (info.holiday) lines.push_back(std::string(Say("假日", script)) + "  " + wannianli::HolidayText(*info.holiday, script));
   }
   return lines;
 }

@@ -20,15 +20,11 @@ struct DayPanel {
   wannianli::Script script = wannianli::Script::Simplified;  // of the names and the labels
 };
 
-// A day off or working day by notice in words: 国庆节 休 for a day off,
-// 国庆节调休 班 for a working day in exchange for one.
-std::string HolidayText(const wannianli::Holiday& holiday, wannianli::Script script);
-
 // The panel of `date` at `timeOfDay`; nothing outside the days covered.
 std::optional<DayPanel> PanelOf(std::chrono::sys_days date, std::chrono::seconds timeOfDay, bool isToday,
                                 const Context& context);
 
 // Its lines: 日期, 农历, 干支 and 纳音; `full` adds 时辰 and 八字, then on a
 // day with a solar term 节气 (its name and local time), on a festival 节日,
-// and on a day off or working day by notice 假日 (see HolidayText).
+// and on a day off or working day by notice 假日 (wannianli::HolidayText).
 std::vector<std::string> PanelLines(const DayPanel& panel, bool full);

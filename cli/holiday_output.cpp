@@ -48,6 +48,6 @@ Outcome HolidaysCommand(const Arguments& read, Context& context) {
   std::string out;
   for (const auto& [day, holiday] : days)
     out += DateKeyText(day) + ' ' + std::string(wannianli::WeekdayName(weekday{day}, script)) + ' ' +
-           texts::HolidayName(holiday.name, script) + (holiday.offDay ? " 休\n" : " 班\n");
+           wannianli::HolidayText(holiday, script) + '\n';
   return {status, out, known ? std::string() : "nongli holidays: " + message};
 }

@@ -5,6 +5,8 @@
 
 #include <wannianli/calendar.h>
 
+#include "icalendar.h"
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -24,21 +26,6 @@ void WriteLunarCalendarIcs(int first, int last, std::string_view stamp, const wa
                            wannianli::TimeScale scale, wannianli::Script script,
                            const std::function<void(std::string_view)>& write);
 
-// An all-day event of a calendar file of its own.
-struct IcsEvent {
-  std::chrono::sys_days day;
-  std::string uid;  // the whole UID, stable from one run to the next
-  std::string summary;
-  std::string description;
-};
-
-// A calendar file named `name` holding `events`, with DTSTAMP stamp.
-std::string AllDayEventsIcs(std::string_view name, const std::vector<IcsEvent>& events, std::string_view stamp);
-
-// One content line folded as RFC 5545 asks: at most 75 octets per line, the
-// continuation lines beginning with a blank, never inside a UTF-8 character;
-// every line ends in CRLF.
-std::string FoldContentLine(std::string_view line);
-
-// A TEXT value with backslash, semicolon, comma and line break escaped.
-std::string EscapeText(std::string_view text);
+// A calendar file of nongli named `name` holding `events`, with DTSTAMP stamp.
+std::string AllDayEventsIcs(std::string_view name, const std::vector<icalendar::Event>& events,
+                            std::string_view stamp);

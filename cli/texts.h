@@ -44,7 +44,6 @@ inline constexpr std::array<Pair, 22> kTable = {{
     // panel, the word after a working day's holiday, the legend of the
     // views, the categories of the iCalendar file, the holidays command.
     {"假日", "假日"},
-    {"调休", "調休"},
     {"休 放假  班 调休上班", "休 放假  班 調休上班"},
     {"放假", "放假"},
     {"调休上班", "調休上班"},

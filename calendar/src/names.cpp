@@ -133,6 +133,10 @@ std::string HolidayName(std::string_view name, Script script) {
   return text;
 }
 
+std::string HolidayText(const Holiday& holiday, Script script) {
+  return HolidayName(holiday.name, script) + (holiday.offDay ? " 休" : IsTraditional(script) ? "調休 班" : "调休 班");
+}
+
 std::string_view WeekdayName(std::chrono::weekday weekday, Script) {
   static constexpr std::array<std::string_view, 7> kNames = {"日", "一", "二", "三", "四", "五", "六"};
   return kNames[weekday.c_encoding() % 7];

@@ -826,7 +826,7 @@ TEST(NongliHolidays, DaysOffAndWorkingDaysOfTheNotices) {
   const Finished year = Nongli({"holidays", "2026"});
   EXPECT_EQ(year.status, 0);
   EXPECT_EQ(year.err, "");
-  for (const std::string line : {"2026-01-01 四 元旦 休\n", "2026-02-14 六 春节 班\n", "2026-02-15 日 春节 休\n",
+  for (const std::string line : {"2026-01-01 四 元旦 休\n", "2026-02-14 六 春节调休 班\n", "2026-02-15 日 春节 休\n",
                                  "2026-02-23 一 春节 休\n", "2026-10-01 四 国庆节 休\n"})
     EXPECT_TRUE(Contains(year.out, line)) << line << year.out;
   EXPECT_EQ(Count(year.out, " 春节 休\n"), 9u) << year.out;
@@ -864,7 +864,7 @@ TEST(NongliHolidays, FilesOfTheDataFolders) {
                "  {\"name\": \"国庆节\", \"date\": \"2027-10-01\", \"isOffDay\": true},\n"
                "  {\"name\": \"国庆节\", \"date\": \"2027-09-26\", \"isOffDay\": false}\n]}\n");
   const Environment data = {{"XDG_DATA_HOME", folder.Root()}};
-  EXPECT_EQ(Nongli({"holidays", "2027"}, data).out, "2027-09-26 日 国庆节 班\n2027-10-01 五 国庆节 休\n");
+  EXPECT_EQ(Nongli({"holidays", "2027"}, data).out, "2027-09-26 日 国庆节调休 班\n2027-10-01 五 国庆节 休\n");
   EXPECT_TRUE(Contains(Nongli({"day", "2027-10-01"}, data).out, "假日  国庆节 休\n"));
   EXPECT_EQ(Nongli({"holidays", "2027"}).status, 1);  // without the folder
 
@@ -1846,7 +1846,7 @@ TEST(NongliIcsFolding, FoldsAtSeventyFiveOctetsBetweenCharacters) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line.substr(0, 20));
-    const std::string folded = FoldContentLine(c.line);
+    const std::string folded = icalendar::FoldContentLine(c.line);
     ASSERT_TRUE(folded.ends_with("\r\n"));
     const std::vector<std::string> physical = Split(folded.substr(0, folded.size() - 2), '\n');
     EXPECT_EQ(physical.size(), c.physicalLines);
@@ -1868,7 +1868,7 @@ TEST(NongliIcsFolding, FoldsAtSeventyFiveOctetsBetweenCharacters) {
     }
     EXPECT_EQ(unfolded, c.line);
   }
-  EXPECT_EQ(EscapeText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
+  EXPECT_EQ(icalendar::EscapeText("a,b;c\\d\ne"), "a\\,b\\;c\\\\d\\ne");
 }
 
 }  // namespace

@@ -76,14 +76,9 @@ QString Festivals(const DayInfo& day, Script script) {
   return names.join(u'、');
 }
 
-// A notice's name of a holiday in the script: the notices are written in
-// simplified characters, and their names use only these that differ.
-QString HolidayName(const std::string& name, Script script) { return FromUtf8(wannianli::HolidayName(name, script)); }
-
-// A day off or working day by notice: 国庆节 休, 春节 班; empty on other days.
+// A day off or working day by notice: 国庆节 休, 春节调休 班; empty on other days.
 QString HolidayText(const DayInfo& day, Script script) {
-  if (!day.holiday) return {};
-  return HolidayName(day.holiday->name, script) + u' ' + WindowText(day.holiday->offDay ? "休" : "班", script);
+  return day.holiday ? FromUtf8(wannianli::HolidayText(*day.holiday, script)) : QString();
 }
 
 // The lines of the term, the festivals and the holiday, those the day has.

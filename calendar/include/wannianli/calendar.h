@@ -437,6 +437,10 @@ class Holidays {
 // simplified characters (国庆节 becomes 國慶節, “五一”国际劳动节 “五一”國際勞動節).
 std::string HolidayName(std::string_view name, Script script = Script::Simplified);
 
+// How a day by notice is written: the holiday's name and 休 for a day off
+// (国庆节 休), the name, 调休 and 班 for a make-up working day (国庆节调休 班).
+std::string HolidayText(const Holiday& holiday, Script script = Script::Simplified);
+
 // The built-in notices and the files of the data directories: every *.json
 // in wannianli/holidays/ under $XDG_DATA_HOME (default ~/.local/share) and
 // under each folder of $XDG_DATA_DIRS (default /usr/local/share:/usr/share).

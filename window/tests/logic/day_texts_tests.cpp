@@ -123,14 +123,14 @@ TEST(DayTexts, DaysOffAndWorkingDaysByNotice) {
     QDate date;
     QString holiday;  // as the tooltip, the copied text and the accessible name end
   } cases[] = {
-      {{2026, 2, 14}, "春节 班"},  // a Saturday
+      {{2026, 2, 14}, "春节调休 班"},  // a Saturday
       {{2026, 2, 15}, "春节 休"},
       {{2026, 2, 23}, "春节 休"},
       {{2026, 2, 24}, ""},
-      {{2025, 9, 28}, "国庆节、中秋节 班"},
+      {{2025, 9, 28}, "国庆节、中秋节调休 班"},
       {{2025, 10, 1}, "国庆节、中秋节 休"},
       {{2025, 10, 8}, "国庆节、中秋节 休"},
-      {{2025, 10, 11}, "国庆节、中秋节 班"},
+      {{2025, 10, 11}, "国庆节、中秋节调休 班"},
       {{2025, 10, 12}, ""},
       {{2006, 10, 1}, ""},  // before the notices: nothing pretends to know
   };

@@ -669,12 +669,12 @@ TEST_F(FormDravikTest, DaysOffAndWorkingDaysAreMarkedInTheirCornerUntilTurnedOff
   EXPECT_EQ(mark(28).text, "班");  // the Saturday after, too
   for (int day : {1, 10, 13, 24, 27}) EXPECT_TRUE(mark(day).text.isEmpty()) << day;
   EXPECT_EQ(mark(16).colour, kGreen);
-  EXPECT_TRUE(form_->LBDayNL(CellOfDay(14))->toolTip().contains("休班：春节 班"));
+  EXPECT_TRUE(form_->LBDayNL(CellOfDay(14))->toolTip().contains("休班：春节调休 班"));
   EXPECT_TRUE(form_->Grid->CellName(CellOfDay(17)).contains("春节 休"));
   QApplication::clipboard()->clear();
   form_->ShowDate(QDate(2026, 2, 14));
   Type(Qt::Key_C, Qt::ControlModifier);
-  EXPECT_TRUE(QApplication::clipboard()->text().endsWith("休班：春节 班"));
+  EXPECT_TRUE(QApplication::clipboard()->text().endsWith("休班：春节调休 班"));
 
   // On the selection's green the mark is darkened until it reads.
   form_->ShowDate(QDate(2026, 2, 16));
@@ -702,7 +702,7 @@ TEST_F(FormDravikTest, DaysOffAndWorkingDaysAreMarkedInTheirCornerUntilTurnedOff
   form_->HolidayMarksAction->trigger();
   EXPECT_FALSE(form_->HolidayMarksAction->isChecked());
   for (int day = 14; day <= 23; ++day) EXPECT_TRUE(mark(day).text.isEmpty()) << day;
-  EXPECT_TRUE(form_->LBDayNL(CellOfDay(14))->toolTip().contains("休班：春节 班"));
+  EXPECT_TRUE(form_->LBDayNL(CellOfDay(14))->toolTip().contains("休班：春节调休 班"));
   form_->close();
   Open(Clock(2026, 2, 10), /*keepSettings=*/true);
   EXPECT_FALSE(form_->HolidayMarksAction->isChecked());
