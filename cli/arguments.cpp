@@ -9,8 +9,8 @@ using wannianli::TimeScale;
 namespace {
 
 // The commands that have a JSON form.
-const std::vector<std::string_view> kJsonCommands = {"table", "terms", "lunar", "solar",
-                                                     "bazi",  "hours", "search", "day", "holidays", "yearly"};
+const std::vector<std::string_view> kJsonCommands = {"table",  "terms", "lunar",    "solar",  "bazi", "hours",
+                                                     "search", "day",   "holidays", "yearly", "moon"};
 
 // The length of the UTF-8 character at the start of text and its code point;
 // length 0 for a byte that begins no character (a stray continuation byte, a

@@ -35,6 +35,7 @@ const std::vector<Entry>& Commands() {
         "nongli yearly LUNAR-DATE [--leap] [--from YEAR] [--to YEAR] [--next-day] [--json | --ics --summary TEXT]", 1,
         1},
        YearlyCommand},
+      {{"moon", "nongli moon YEAR [MONTH] [--json]", 1, 2}, MoonCommand},
   };
   return commands;
 }
@@ -43,7 +44,7 @@ const std::vector<Entry>& Commands() {
 const Entry kViews{{std::string(::kViews), "nongli [-3 | -y] [-m] [YEAR [MONTH] | MONTH YEAR] [--color=WHEN]", 0, 2},
                    CalendarCommand};
 
-const std::string kCommandList = "table, terms, lunar, solar, bazi, hours, search, day, ics, holidays, yearly";
+const std::string kCommandList = "table, terms, lunar, solar, bazi, hours, search, day, ics, holidays, yearly, moon";
 
 Outcome GeneralHelp() { return {0, GeneralHelpText(), {}}; }
 

@@ -39,6 +39,69 @@ std::vector<std::string> FestivalNames(const wannianli::DayInfo& info, Script sc
   return names;
 }
 
+// A day n of a period of the almanac, e.g. 一九第1天, 初伏第3天.
+std::string PeriodText(std::string_view name, const wannianli::AlmanacPeriod& period) {
+  return std::string(name) + "第" + std::to_string(period.day) + "天";
+}
+
+// The almanac of a day as the panel's lines, grouped: the day's duty and
+// spirit, its clash and mansion, the sayings of its pillar, the season
+// (pentad, 数九, 三伏), the Moon.
+std::vector<std::string> AlmanacLines(const wannianli::DayInfo& info, Script script) {
+  const wannianli::Almanac& almanac = info.almanac;
+  const std::array<std::string_view, 2> sayings = wannianli::PengzuSayings(info.pillars.day, script);
+  std::vector<std::string> lines = {
+      "建除  " + std::string(wannianli::DutyName(almanac.duty, script)),
+      "值神  " + std::string(wannianli::SpiritName(almanac.spirit, script)) + " " +
+          std::string(almanac.yellowPath ? Say("黄道", script) : "黑道"),
+      std::string(Say("冲煞", script)) + "  " + std::string(Say("冲", script)) +
+          std::string(wannianli::AnimalName(almanac.clash.Branch(), script)) + "（" +
+          std::string(wannianli::Name(almanac.clash, script)) + "） 煞" +
+          std::string(wannianli::DirectionName(almanac.sha, script)),
+      "星宿  " + std::string(wannianli::MansionFullName(almanac.mansion, script)) +
+          (almanac.mansionAuspicious ? " 吉" : " 凶"),
+      "彭祖  " + std::string(sayings[0]) + " " + std::string(sayings[1]),
+      "物候  " + std::string(wannianli::PentadName(almanac.pentad, script)),
+  };
+  if (almanac.nine)
+    lines.push_back(std::string(Say("数九", script)) + "  " +
+                    PeriodText(wannianli::NineName(almanac.nine->number, script), *almanac.nine));
+  if (almanac.dogDays)
+    lines.push_back("三伏  " + PeriodText(wannianli::DogDaysName(almanac.dogDays->number, script), *almanac.dogDays));
+  std::string moon = "月相  " + std::string(wannianli::MoonShapeName(almanac.moon, script));
+  for (const wannianli::MoonPhaseEvent& event : almanac.moonEvents)
+    moon += "  " + std::string(wannianli::MoonPhaseName(event.phase, script)) + " " + MinuteText(event.instant).substr(11);
+  lines.push_back(moon);
+  return lines;
+}
+
+// A period of the almanac in JSON, {"name": "一九", "day": 1}, or null.
+json PeriodJson(const std::optional<wannianli::AlmanacPeriod>& period, std::string_view (*name)(int, Script),
+                Script script) {
+  return period ? json{{"name", name(period->number, script)}, {"day", period->day}} : json();
+}
+
+json AlmanacJson(const wannianli::DayInfo& info, Script script) {
+  const wannianli::Almanac& almanac = info.almanac;
+  json events = json::array();
+  for (const wannianli::MoonPhaseEvent& event : almanac.moonEvents) events.push_back(PhaseJson(event, script));
+  const std::array<std::string_view, 2> sayings = wannianli::PengzuSayings(info.pillars.day, script);
+  return {{"duty", wannianli::DutyName(almanac.duty, script)},
+          {"spirit", wannianli::SpiritName(almanac.spirit, script)},
+          {"yellowPath", almanac.yellowPath},
+          {"clash", wannianli::AnimalName(almanac.clash.Branch(), script)},
+          {"clashGanzhi", wannianli::Name(almanac.clash, script)},
+          {"sha", wannianli::DirectionName(almanac.sha, script)},
+          {"mansion", wannianli::MansionName(almanac.mansion, script)},
+          {"mansionName", wannianli::MansionFullName(almanac.mansion, script)},
+          {"pengzu", {sayings[0], sayings[1]}},
+          {"pentad", wannianli::PentadName(almanac.pentad, script)},
+          {"nine", PeriodJson(almanac.nine, wannianli::NineName, script)},
+          {"dogDays", PeriodJson(almanac.dogDays, wannianli::DogDaysName, script)},
+          {"moonPhase", wannianli::MoonShapeName(almanac.moon, script)},
+          {"moonEvents", events}};
+}
+
 }  // namespace
 
 std::optional<DayPanel> PanelOf(sys_days date, seconds timeOfDay, bool isToday, const Context& context) {
@@ -69,6 +132,8 @@ std::vector<std::string> PanelLines(const DayPanel& panel, bool full) {
     if (!info.festivals.empty())
       lines.push_back(std::string(Say("节日", script)) + "  " + Joined(FestivalNames(info, script), " "));
     if (info.holiday) lines.push_back(std::string(Say("假日", script)) + "  " + wannianli::HolidayText(*info.holiday, script));
+    const std::vector<std::string> almanac = AlmanacLines(info, script);
+    lines.insert(lines.end(), almanac.begin(), almanac.end());
   }
   return lines;
 }
@@ -95,7 +160,8 @@ Outcome DayCommand(const Arguments& read, Context& context) {
                    {"holiday", info.holiday ? json{{"name", texts::HolidayName(info.holiday->name, script)},
                                                    {"offDay", info.holiday->offDay}}
                                             : json()},
-                   {"computedLunar", info.computedLunar ? WithLunarDate(*info.computedLunar, script, json::object()) : json()}};
+                   {"computedLunar", info.computedLunar ? WithLunarDate(*info.computedLunar, script, json::object()) : json()},
+                   {"almanac", AlmanacJson(info, script)}};
   return {0, JsonText(Versioned(WithWeekday(date, script, WithLunarDate(info.lunar, script, std::move(document))))),
           {}};
 }

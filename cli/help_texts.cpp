@@ -89,7 +89,11 @@ std::map<std::string_view, std::string> MakeHelps() {
        "branches of its year, month and day (干支), the 纳音 of that year pillar, the twelve\n"
        "double-hours, the eight characters (八字) at the current time of day (or at --time), the\n"
        "solar term that falls on the day with its local time (节气), and the day's festivals when\n"
-       "it has any.\n" +
+       "it has any.  Then the almanac (黄历): 建除 (the duty of the day, 建 … 闭), 值神 (its spirit,\n"
+       "黄道 or 黑道), 冲煞 (the animal and pair the day clashes with, the direction of 煞), 星宿\n"
+       "(the lunar mansion, 吉 or 凶), 彭祖 (the sayings of the day's stem and branch), 物候 (the\n"
+       "pentad), 数九 and 三伏 on their days (一九第1天 from 冬至, 初伏第3天), and 月相 (the Moon's\n"
+       "phase; on the day of 朔, 上弦, 望 or 下弦 also the phase and its local time, hh:mm).\n" +
            kPillarRules +
            "So on 2024-02-04 (立春 at 16:27) 干支 is 甲辰年 丙寅月 all day, 八字 at 10:00 癸卯年 乙丑月.\n"
            "From 23:00 the eight characters take the name of the next day.\n" +
@@ -130,16 +134,30 @@ std::map<std::string_view, std::string> MakeHelps() {
            "  nongli yearly 三月初五 --from 2025 --to 2027   2025-04-02, 2026-04-21, 2027-04-11\n"
            "  nongli yearly 八月三十 --from 2025 --to 2026   2025-10-20, 2026-10-09 (the 29th)\n"
            "  nongli yearly 三月初五 --ics --summary 妈妈生日 > birthday.ics\n"},
+      {"moon",
+       "The Moon's four principal phases (朔 new moon, 上弦 first quarter, 望 full moon, 下弦 last\n"
+       "quarter) of YEAR (" + years +
+           ") or of its MONTH (1-12), one per line in order of time:\n"
+           "local date, weekday, local time (hh:mm, seconds truncated) and phase.  Local time is\n"
+           "China's zone time (UTC+8) from 1928 on, Beijing's local mean time (UTC+7:45:40) before;\n"
+           "the instants are reckoned as the calendar's new moons, by universal time with --ut and\n"
+           "with --historical (whose printed calendars give no times: the phases are computed).\n"
+           "In JSON each phase's time is written with its offset (2026-03-03T19:39:00+08:00).\n\n" +
+           kJsonHelp +
+           "\nExamples:\n"
+           "  nongli moon 2026 3             2026-03-03 二 19:39 望, …\n"
+           "  nongli moon 2026 | grep 望     the full moons of the year\n"},
       {"ics",
        "An iCalendar file (RFC 5545) of the years YEAR to YEAR2 on standard output, for import\n"
        "into calendar programs: an all-day event for each solar term (its local time in the\n"
        "description), each 初一 and 十五 of a lunar month, and each festival that nongli day\n"
        "names (元旦 from 1912, 劳动节 and 国庆节 from 1950); on a festival its event stands for\n"
        "the 初一 or 十五.  Days off and make-up working days by notice are events too (国庆节 休,\n"
-       "国庆节调休 班; see nongli holidays).\n\n"
-       "Term times are written with their civil time, e.g. UTC+8（北京时间）.  Every event's DTSTAMP\n"
-       "is SOURCE_DATE_EPOCH when it is set, else 00:00 UTC on 1 January of YEAR, so the same\n"
-       "years always give the same file.\n\n"
+       "国庆节调休 班; see nongli holidays), and so is each full moon (望, its local time in the\n"
+       "description, category 月相).\n\n"
+       "Term and full-moon times are written with their civil time, e.g. UTC+8（北京时间）.\n"
+       "Every event's DTSTAMP is SOURCE_DATE_EPOCH when it is set, else 00:00 UTC on 1 January\n"
+       "of YEAR, so the same years always give the same file.\n\n"
        "Example:\n  nongli ics 2024 2026 > nongli.ics\n"},
   };
 }
@@ -155,7 +173,7 @@ std::string GeneralHelpText() {
          "  nongli YEAR                     the twelve months of a year\n"
          "  nongli -3 [YEAR MONTH]          the month before, the month and the month after\n"
          "  nongli -y [YEAR]                the twelve months of this year (or of YEAR)\n"
-         "  nongli day DATE [--time T]      everything about one day\n"
+         "  nongli day DATE [--time T]      everything about one day, its almanac (黄历) too\n"
          "  nongli lunar DATE               the lunar date of a Gregorian date\n"
          "  nongli solar LUNAR-DATE [--leap]  the Gregorian date of a lunar date\n"
          "  nongli bazi DATE [HOUR]         stems and branches of year, month, day (and double-hour 1-12)\n"
@@ -167,13 +185,14 @@ std::string GeneralHelpText() {
          "  nongli holidays YEAR            the days off (休) and working days (班) of the year's notice\n"
          "  nongli yearly LUNAR-DATE [--from YEAR] [--to YEAR] [--ics --summary TEXT]\n"
          "                                  the Gregorian days of a lunar date year after year\n"
+         "  nongli moon YEAR [MONTH]        the Moon's phases (朔 上弦 望 下弦) with their local time\n"
          "\n"
          "Options:\n"
          "  -3, --three         three months side by side (the views)\n"
          "  -y, --year          a whole year, this one without YEAR (the views)\n"
          "  -m, --monday        weeks begin on Monday (the views)\n"
          "  --json              one JSON document (table, terms, lunar, solar, bazi, hours, search, day,\n"
-         "                      holidays, yearly);\n"
+         "                      holidays, yearly, moon);\n"
          "                      its shape is the JSON Schema " NONGLI_SCHEMA_PATH "\n"
          "  --color=WHEN        auto (default: on a terminal unless NO_COLOR is set or TERM is dumb),\n"
          "                      always or never;\n"

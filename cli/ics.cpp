@@ -45,13 +45,25 @@ std::string CivilTimeName(std::chrono::year year, wannianli::Script script) {
   return text + std::string(zoneTime ? Say("（北京时间）", script) : Say("（北京地方平时）", script));
 }
 
+// The full moons (望) of the days first .. last, in order of time.
+std::vector<wannianli::MoonPhaseEvent> FullMoonsBetween(sys_days first, sys_days last, wannianli::TimeScale scale) {
+  std::vector<wannianli::MoonPhaseEvent> fullMoons = wannianli::MoonPhasesBetween(first, last, scale);
+  std::erase_if(fullMoons, [](const wannianli::MoonPhaseEvent& event) {
+    return event.phase != wannianli::MoonPhase::FullMoon;
+  });
+  return fullMoons;
+}
+
 // The events of one Gregorian year: each day as the calendar describes it.
 // A day's festivals, each an event of its own, stand for its 初一 or 十五,
-// their descriptions giving the lunar date.
+// their descriptions giving the lunar date.  A full moon is an event of the
+// day it falls on, its local time in the description.
 std::string YearEvents(int year, std::string_view stamp, const wannianli::Holidays* holidays,
                        wannianli::TimeScale scale, wannianli::Script script) {
   icalendar::Writer out(stamp);
   const sys_days first{std::chrono::year{year} / January / 1}, last{std::chrono::year{year} / December / 31};
+  const std::vector<wannianli::MoonPhaseEvent> fullMoons = FullMoonsBetween(first, last, scale);
+  auto fullMoon = fullMoons.begin();
   for (sys_days date = first; date <= last; date += days{1}) {
     const std::optional<wannianli::DayInfo> day = wannianli::Describe(date, *holidays, scale);
     if (!day) continue;
@@ -77,6 +89,13 @@ std::string YearEvents(int year, std::string_view stamp, const wannianli::Holida
       const std::string monthAndDay = wannianli::LunarMonthName(day->lunar.month, kMonthStyle, script) +
                                       std::string(wannianli::LunarDayName(day->lunar.day, script));
       DayEvent(out, date, "lunar", monthAndDay, lunarDate, Say("农历", script));
+    }
+    for (; fullMoon != fullMoons.end() && CivilDayOf(fullMoon->instant) == date; ++fullMoon) {
+      const std::string_view name = wannianli::MoonPhaseName(fullMoon->phase, script);
+      DayEvent(out, date, "fullmoon", name,
+               std::string(name) + " " + MinuteText(fullMoon->instant) + " " +
+                   CivilTimeName(std::chrono::year{year}, script),
+               "月相");
     }
   }
   return out.Take();

@@ -58,6 +58,10 @@ nlohmann::json TermJson(const wannianli::SolarTerm& term, std::chrono::year year
           {"julianDay", known ? nlohmann::json(TermJulianDay(term.julianDay, year)) : nlohmann::json()}};
 }
 
+nlohmann::json PhaseJson(const wannianli::MoonPhaseEvent& event, Script script) {
+  return {{"phase", wannianli::MoonPhaseName(event.phase, script)}, {"time", MinuteInstantText(event.instant)}};
+}
+
 nlohmann::json WithWeekday(std::chrono::sys_days day, Script script, nlohmann::json document) {
   const std::chrono::weekday weekday{day};
   document["weekday"] = weekday.c_encoding();

@@ -55,6 +55,11 @@ nlohmann::json WithLunarDate(const wannianli::LunarDate& lunar, wannianli::Scrip
 // and julianDay are null where only the day is known.
 nlohmann::json TermJson(const wannianli::SolarTerm& term, std::chrono::year year, wannianli::Script script);
 
+// A phase of the Moon as every JSON document of nongli holds one: phase (朔,
+// 上弦, 望 or 下弦) and time, its instant to the minute with the offset of
+// China's civil time (MinuteInstantText).
+nlohmann::json PhaseJson(const wannianli::MoonPhaseEvent& event, wannianli::Script script);
+
 // The weekday of a day as a number 0 (Sunday) .. 6 and as its one-character
 // name: weekday and weekdayName.
 nlohmann::json WithWeekday(std::chrono::sys_days day, wannianli::Script script, nlohmann::json document);

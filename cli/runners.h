@@ -26,6 +26,9 @@ Outcome HolidaysCommand(const Arguments& read, Context& context);
 // (anniversary_output.cpp).
 Outcome YearlyCommand(const Arguments& read, Context& context);
 
+// The Moon's phases of a year or a month (moon_output.cpp).
+Outcome MoonCommand(const Arguments& read, Context& context);
+
 // nongli, nongli YEAR, nongli YEAR MONTH, and the iCalendar file
 // (calendar_output.cpp).
 Outcome CalendarCommand(const Arguments& read, Context& context);

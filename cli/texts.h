@@ -18,7 +18,7 @@ namespace texts {
 // Simplified, then traditional.
 using Pair = std::pair<std::string_view, std::string_view>;
 
-inline constexpr std::array<Pair, 22> kTable = {{
+inline constexpr std::array<Pair, 26> kTable = {{
     // Labels of the day panel and the month view.
     {"农历", "農曆"},
     {"纳音", "納音"},
@@ -52,6 +52,13 @@ inline constexpr std::array<Pair, 22> kTable = {{
     // nongli yearly: the description of an event.
     {"周年", "週年"},
     {"农历 ", "農曆 "},
+    // The almanac of the day panel: its labels 冲煞 and 数九, 黄道 after a
+    // spirit of the yellow path, 冲 before the clash (the other labels and
+    // words are alike in both scripts).
+    {"冲煞", "沖煞"},
+    {"数九", "數九"},
+    {"黄道", "黃道"},
+    {"冲", "沖"},
 }};
 
 // The index of a simplified text in the table; a text missing from it does

@@ -60,6 +60,22 @@ double TermJulianDay(double julianDay, year y) {
   return julianDay - double(wannianli::UtcOffsetOf(y).count()) / 86400.0;
 }
 
+sys_days CivilDayOf(CivilInstant instant) { return sys_days{floor<days>(instant).time_since_epoch()}; }
+
+std::string MinuteText(CivilInstant instant) {
+  const sys_days day = CivilDayOf(instant);
+  const hh_mm_ss time{floor<minutes>(instant - local_days{day.time_since_epoch()})};
+  char text[16];
+  std::snprintf(text, sizeof text, " %02d:%02d", int(time.hours().count()), int(time.minutes().count()));
+  return DateKeyText(day) + text;
+}
+
+std::string MinuteInstantText(CivilInstant instant) {
+  std::string text = MinuteText(instant);
+  text[10] = 'T';
+  return text + ":00" + UtcOffsetText(year_month_day{CivilDayOf(instant)}.year());
+}
+
 std::string UtcStamp(sys_seconds instant) {
   const sys_days day = floor<days>(instant);
   const year_month_day date{day};

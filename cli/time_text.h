@@ -33,6 +33,22 @@ std::string TermInstantText(double julianDay, std::chrono::year year);
 // offset of China's civil time, in the time scale of the computation.
 double TermJulianDay(double julianDay, std::chrono::year year);
 
+// An instant in China's civil time as the library gives the Moon's phases
+// (wannianli::MoonPhaseEvent), to the millisecond.
+using CivilInstant = std::chrono::local_time<std::chrono::milliseconds>;
+
+// The civil day of an instant.
+std::chrono::sys_days CivilDayOf(CivilInstant instant);
+
+// The local date and time of an instant to the minute, "yyyy-mm-dd hh:mm"
+// (seconds truncated, so that the date stays that of CivilDayOf).
+std::string MinuteText(CivilInstant instant);
+
+// The same minute as ISO 8601 writes it, with :00 seconds and the offset of
+// China's civil time of its year (UtcOffsetText), as a term's instant is
+// written: 2026-03-03T19:37:00+08:00, 1900-01-15T21:06:00+07:45:40.
+std::string MinuteInstantText(CivilInstant instant);
+
 // The DTSTAMP of an iCalendar file: SOURCE_DATE_EPOCH when it is set (bad
 // input when it is no time stamp), else 00:00 UTC on 1 January of firstYear.
 std::chrono::sys_seconds IcsStampOf(int firstYear, const Surroundings& surroundings);
