@@ -2,9 +2,10 @@
 """Reads the iCalendar output of nongli back with a real parser (python3-icalendar)
 and checks what calendar programs rely on: CRLF line ends, lines folded at 75
 octets, one UID per event (also where festivals share a day), DTSTAMP, all-day
-DTSTART/DTEND, and the days of the festivals and solar terms of 2012 and 2013
-with the civil time of each term's instant; and that the same years give the
-same file, stamped with SOURCE_DATE_EPOCH when it is set."""
+DTSTART/DTEND, and the days of the festivals, solar terms and full moons of
+2012 and 2013 with the civil time of each term's and full moon's instant; and
+that the same years give the same file, stamped with SOURCE_DATE_EPOCH when it
+is set."""
 import datetime
 import json
 import os
@@ -120,6 +121,29 @@ for year in (2012, 2013, 1900):
             description = str(matching[0].get("DESCRIPTION"))
             check(description.endswith(f"{day_text} {time_text} {civil_time}"),
                   f"{term['name']} description {description!r} has {day_text} {time_text} {civil_time}")
+
+# Each full moon of nongli moon is an event 望 on its day, with its local time
+# and civil time in the description, UID yyyymmdd-fullmoon@nongli.wannianli
+# and category 月相; no other 望 events.
+for year in (2012, 2013, 1900):
+    events_of_year = [e for e in events if e.decoded("DTSTART").year == year] if year != 1900 else \
+        list(icalendar.Calendar.from_ical(run("ics", "1900")).walk("VEVENT"))
+    civil_time = "UTC+8（北京时间）" if year >= 1928 else "UTC+7:45:40（北京地方平时）"
+    full_moons = [p for p in json.loads(run("moon", str(year), "--json"))["phases"] if p["phase"] == "望"]
+    check(len(full_moons) in (12, 13), f"12 or 13 full moons in {year}, got {len(full_moons)}")
+    moon_events = [e for e in events_of_year if str(e.get("SUMMARY")) == "望"]
+    check(len(moon_events) == len(full_moons), f"{len(moon_events)} 望 events in {year}, {len(full_moons)} full moons")
+    for full_moon in full_moons:
+        day_text, time_text = full_moon["time"][:10], full_moon["time"][11:16]
+        uid = day_text.replace("-", "") + "-fullmoon@nongli.wannianli"
+        matching = [e for e in moon_events if str(e.get("UID")) == uid]
+        check(len(matching) == 1, f"望 {uid}")
+        if matching:
+            event = matching[0]
+            check(event.decoded("DTSTART").isoformat() == day_text, f"{uid} on {day_text}")
+            description = str(event.get("DESCRIPTION"))
+            check(description == f"望 {day_text} {time_text} {civil_time}", f"{uid} description {description!r}")
+            check(event.get("CATEGORIES").to_ical() == "月相".encode(), f"{uid} category")
 
 if failures:
     print("\n".join(failures))

@@ -4,7 +4,9 @@ real validator (python3-jsonschema, JSON Schema 2020-12): each document
 against the whole schema and against its own command's part, and then what a
 schema cannot say: a term's local time and its Julian Day name the same
 instant, its date is that of its local time, a weekday number is that of its
-date, and a lunar date read back by solar gives the date it came from.
+date, a lunar date read back by solar gives the date it came from, the
+Moon's phases follow each other in order within the year or month asked for,
+and a day's phase is the one moon lists on its date.
 
 Usage: validate_json.py NONGLI SCHEMA"""
 import copy
@@ -86,6 +88,17 @@ RUNS = [
     (["holidays", "2025"], 0),
     (["holidays", "2015", "--script=traditional"], 0),
     (["holidays", "2040"], 1),
+    (["day", "2026-02-17"], 0),
+    (["day", "2025-12-21"], 0),
+    (["day", "2025-07-22", "--script=traditional"], 0),
+    (["day", "2026-03-03"], 0),
+    (["day", "1900-01-16", "--historical"], 0),
+    (["moon", "2026"], 0),
+    (["moon", "2026", "3"], 0),
+    (["moon", "1900", "1", "--script=traditional"], 0),
+    (["moon", "2021", "12", "--ut"], 0),
+    (["moon", "1600", "--historical"], 0),
+    (["moon", "9999", "12"], 0),
     (["yearly", "三月初五", "--from", "2025", "--to", "2027"], 0),
     (["yearly", "二月初五", "--leap", "--from", "2023", "--to", "2024", "--script=traditional"], 0),
 ]
@@ -109,6 +122,38 @@ def check_term(term, where):
 def check_weekday(document, where):
     date = datetime.date.fromisoformat(document["date"])
     check(document["weekday"] == date.isoweekday() % 7, f"{where}: weekday {document['weekday']} of {date}")
+
+
+# The shape of the Moon on the day of each principal phase.
+SHAPE_OF_PHASE = {"朔": "新月", "上弦": "上弦月", "望": ("满月", "滿月"), "下弦": "下弦月"}
+PHASES = ["朔", "上弦", "望", "下弦"]
+
+
+def check_moon(document, where):
+    phases = document["phases"]
+    year, month = document["year"], document.get("month")
+    times = [datetime.datetime.fromisoformat(p["time"]) for p in phases]
+    for phase, time in zip(phases, times):
+        check(time.year == year and (month is None or time.month == month), f"{where}: {phase} outside")
+    for (a, ta), (b, tb) in zip(zip(phases, times), zip(phases[1:], times[1:])):
+        check(PHASES.index(b["phase"]) == (PHASES.index(a["phase"]) + 1) % 4, f"{where}: {b} after {a}")
+        gap = (tb - ta).total_seconds() / 86400
+        check(6 < gap < 9, f"{where}: {gap:.2f} days from {a} to {b}")
+
+
+def check_almanac(document, args, where):
+    almanac = document["almanac"]
+    events = almanac["moonEvents"]
+    for event in events:
+        check(event["time"].startswith(document["date"] + "T"), f"{where}: {event} not on the day")
+        shapes = SHAPE_OF_PHASE[event["phase"]]
+        check(almanac["moonPhase"] in shapes, f"{where}: {almanac['moonPhase']} on the day of {event['phase']}")
+    # The phases of the day are those moon lists on its date, in the same
+    # reckoning.
+    year, month = document["date"][:4], str(int(document["date"][5:7]))
+    options = [a for a in args if a in ("--ut", "--historical") or a.startswith("--script=")]
+    listed = [p for p in run(["moon", year, month, *options])["phases"] if p["time"].startswith(document["date"])]
+    check(events == listed, f"{where}: moonEvents {events}, moon lists {listed}")
 
 
 lunar_dates = []
@@ -137,8 +182,11 @@ for args, status in RUNS:
     if command == "holidays":
         for day in document["days"]:
             check_weekday(day, where)
+    if command == "moon":
+        check_moon(document, where)
     if command == "day":
         check_weekday(document, where)
+        check_almanac(document, args, where)
         if document["term"]:
             check_term(document["term"], where)
     if command in ("lunar", "day"):
