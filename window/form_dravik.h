@@ -187,6 +187,11 @@ class FormDravik : public QWidget {
   // Whether the grid marks days off and working days (the menu item
   // 显示休班); remember stores the choice for the next start.
   void SetHolidayMarksShown(bool shown, bool remember);
+  // Whether the grid shows a day's festival in place of its lunar day (the
+  // menu item 在月历中显示节日, off at first); remember as above.
+  void SetFestivalsShown(bool shown, bool remember);
+  // 农历周年…: the anniversaries of the selected day's lunar date in a dialog.
+  void ShowAnniversaries();
 
   const YearTable& yearTable() const { return view_.Table(); }
   const CalendarView& View() const { return view_; }
@@ -230,6 +235,8 @@ class FormDravik : public QWidget {
   QAction* HistoricalAction = nullptr;
   QAction* TimeScaleStatusAction = nullptr;
   QAction* HolidayMarksAction = nullptr;  // checked: 显示休班
+  QAction* FestivalsAction = nullptr;     // checked: 在月历中显示节日
+  QAction* AnniversaryAction = nullptr;   // 农历周年…
   QAction* SimplifiedAction = nullptr;   // 简体字, checked in the simplified script
   QAction* TraditionalAction = nullptr;  // 繁體字, checked in the traditional script
   QAction* AboutAction = nullptr;        // 关于

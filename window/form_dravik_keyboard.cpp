@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
+#include "anniversary_dialog.h"
 #include "calendar_grid.h"
 #include "credits.h"
 #include "date_input.h"
@@ -48,6 +49,7 @@ const QString kReckoningKey = QStringLiteral("calendar/reckoning");  // see kTim
 // replaced by kReckoningKey.
 const QString kUniversalKey = QStringLiteral("calendar/universalTime");
 const QString kHolidayMarksKey = QStringLiteral("calendar/holidayMarks");
+const QString kFestivalsKey = QStringLiteral("calendar/festivalsInGrid");
 const QString kScriptKey = QStringLiteral("window/script");  // "simplified" or "traditional"
 
 bool OpenWithDesktop(const QUrl& address) { return QDesktopServices::openUrl(address); }
@@ -209,6 +211,12 @@ void FormDravik::CreateKeyboardAndMenus() {
   HolidayMarksAction->setCheckable(true);
   HolidayMarksAction->setChecked(true);
   connect(HolidayMarksAction, &QAction::triggered, this, [this](bool shown) { SetHolidayMarksShown(shown, true); });
+  FestivalsAction = new QAction(this);
+  FestivalsAction->setCheckable(true);
+  connect(FestivalsAction, &QAction::triggered, this, [this](bool shown) { SetFestivalsShown(shown, true); });
+
+  AnniversaryAction = new QAction(this);
+  connect(AnniversaryAction, &QAction::triggered, this, &FormDravik::ShowAnniversaries);
 
   // The script: each choice written in its own characters, so that a reader
   // finds the one they read whichever is shown.
@@ -233,7 +241,8 @@ void FormDravik::CreateKeyboardAndMenus() {
   GridMenu->addActions(TimeScaleActions->actions());
   GridMenu->addAction(TimeScaleStatusAction);
   GridMenu->addSeparator();
-  GridMenu->addAction(HolidayMarksAction);
+  GridMenu->addActions({HolidayMarksAction, FestivalsAction});
+  GridMenu->addAction(AnniversaryAction);
   GridMenu->addSeparator();
   GridMenu->addActions({SimplifiedAction, TraditionalAction});
   GridMenu->addSeparator();
@@ -298,6 +307,8 @@ void FormDravik::ShowAccessibleTexts() {
       if (action->data().toInt() == int(choice.scale)) action->setText(Tr(choice.text));
   TimeScaleStatusAction->setText(Tr("当前：") + TimeScaleStatus(view_.Scale(), view_.Script()));
   HolidayMarksAction->setText(Tr("显示休班"));
+  FestivalsAction->setText(Tr("在月历中显示节日"));
+  AnniversaryAction->setText(Tr("农历周年…"));
   AboutAction->setText(Tr("关于"));
 }
 
@@ -424,6 +435,23 @@ void FormDravik::SetHolidayMarksShown(bool shown, bool remember) {
   LayOutSelection();
 }
 
+void FormDravik::SetFestivalsShown(bool shown, bool remember) {
+  if (remember) QSettings().setValue(kFestivalsKey, shown);
+  FestivalsAction->setChecked(shown);
+  view_.SetFestivalsInGrid(shown);
+  ShowView();
+}
+
+void FormDravik::ShowAnniversaries() {
+  const std::optional<std::chrono::sys_days> day = view_.Selected();
+  if (!day) return;
+  // From this year on, or from the day's own year where that is later.
+  const int thisYear = int(std::chrono::year_month_day{view_.Today()}.year());
+  auto* dialog = new AnniversaryDialog(*day, thisYear, view_.Scale(), view_.Script(), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
+}
+
 const wannianli::Holidays& FormDravik::LoadedHolidays() {
   static const wannianli::Holidays holidays = wannianli::LoadHolidays([](const wannianli::Holidays::Problem& problem) {
     std::fprintf(stderr, "wannianli: %s:%d: %s; ignored\n", problem.path.c_str(), problem.line,
@@ -467,6 +495,7 @@ void FormDravik::RestoreSettings() {
   }
   SetTimeScale(reckoning.value_or(wannianli::TimeScale::Dynamical), false);
   SetHolidayMarksShown(settings.value(kHolidayMarksKey, true).toBool(), false);
+  SetFestivalsShown(settings.value(kFestivalsKey, false).toBool(), false);
 }
 
 void FormDravik::SaveSearchBoxes() const {

@@ -142,9 +142,12 @@ std::string_view WeekdayName(std::chrono::weekday weekday, Script) {
   return kNames[weekday.c_encoding() % 7];
 }
 
-CellText CellTextOf(const DayInfo& day, MonthStyle style, Script script) {
+CellText CellTextOf(const DayInfo& day, MonthStyle style, Script script, bool festivals) {
   if (day.term) return {std::string(SolarTermName(day.term->index, script)), true};
-  if (day.lunar.day != 1) return {std::string(LunarDayName(day.lunar.day, script)), false};
+  if (day.lunar.day != 1) {
+    if (festivals && !day.festivals.empty()) return {std::string(FestivalName(day.festivals.front(), script)), true};
+    return {std::string(LunarDayName(day.lunar.day, script)), false};
+  }
   if (day.lunar.month == LunarMonth{1, false}) return {std::string(FestivalName(Festival::SpringFestival, script)), true};
   return {LunarMonthName(day.lunar.month, style, script), false};
 }

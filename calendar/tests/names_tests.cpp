@@ -87,6 +87,7 @@ TEST(Calendar, CellTexts) {
     Script script;
     const char* text;
     bool marked;
+    bool festivals = false;
   };
   const Case cases[] = {
       {2024y / 2 / 4, MonthStyle::Named, Script::Simplified, "立春", true},  // 腊月廿五
@@ -104,9 +105,16 @@ TEST(Calendar, CellTexts) {
       {2033y / 12 / 22, MonthStyle::Numbered, Script::Simplified, "闰十一月", false},
       {2023y / 3 / 22, MonthStyle::Named, Script::Simplified, "闰二月", false},
       {2024y / 8 / 18, MonthStyle::Named, Script::Simplified, "十五", false},  // 中元: festivals are not cell texts
+      // Festivals shown: in place of the lunar day only, the first of a day.
+      {2024y / 8 / 18, MonthStyle::Named, Script::Simplified, "中元", true, true},
+      {2020y / 10 / 1, MonthStyle::Named, Script::Traditional, "中秋", true, true},  // and 国庆节
+      {2024y / 4 / 4, MonthStyle::Named, Script::Simplified, "清明", true, true},     // the term keeps its place
+      {2024y / 12 / 1, MonthStyle::Named, Script::Simplified, "冬月", false, true},
+      {2024y / 2 / 10, MonthStyle::Named, Script::Simplified, "春节", true, true},
+      {2024y / 2 / 11, MonthStyle::Named, Script::Simplified, "初二", false, true},
   };
   for (const Case& c : cases) {
-    const CellText cell = CellTextOf(*Describe(c.day), c.style, c.script);
+    const CellText cell = CellTextOf(*Describe(c.day), c.style, c.script, c.festivals);
     EXPECT_EQ(cell.text, c.text) << DateText(c.day);
     EXPECT_EQ(cell.marked, c.marked) << DateText(c.day);
   }

@@ -98,6 +98,13 @@ void CalendarView::SetScript(wannianli::Script script) {
   Select(selected_);
 }
 
+void CalendarView::SetFestivalsInGrid(bool shown) {
+  if (shown == festivalsInGrid_) return;
+  festivalsInGrid_ = shown;
+  grid_ = FillMonthGrid(days_, table_.Script(), festivalsInGrid_);
+  ++gridRevision_;
+}
+
 bool CalendarView::SetNow(const LocalDateTime& now) {
   const sys_days previousDay = Today();
   const int previousHour = wannianli::DoubleHourOf(now_.timeOfDay);
@@ -114,7 +121,7 @@ void CalendarView::Show(year_month month, bool anew) {
   if (!anew && month == month_ && !days_.empty()) return;
   month_ = month;
   days_ = DescribeMonth(month, table_.Scale(), holidays_);
-  grid_ = FillMonthGrid(days_, table_.Script());
+  grid_ = FillMonthGrid(days_, table_.Script(), festivalsInGrid_);
   ++gridRevision_;
 }
 

@@ -82,6 +82,10 @@ class CalendarView {
   // day (and empties the year table, which is built again for the month).
   void SetTimeScale(wannianli::TimeScale scale);
   void SetScript(wannianli::Script script);
+  // Whether the grid shows a day's festival in place of its lunar day (off
+  // at first): 初一's month name and the terms keep their places.
+  void SetFestivalsInGrid(bool shown);
+  bool FestivalsInGrid() const { return festivalsInGrid_; }
 
   // The clock moved on.  True when that changes what is shown: on another
   // day (today's mark, and the selection when it was today: it moves on to
@@ -134,6 +138,7 @@ class CalendarView {
   std::optional<std::pair<std::chrono::sys_days, std::chrono::day>> keptDay_;
   std::vector<wannianli::DayInfo> days_;  // the days of month_
   MonthGrid grid_;
+  bool festivalsInGrid_ = false;
   int gridRevision_ = 0;
   std::optional<DayPanel> panel_;
 };

@@ -1,5 +1,7 @@
 #include "day_texts.h"
 
+#include <algorithm>
+
 #include <QStringList>
 #include <chrono>
 #include <optional>
@@ -121,7 +123,15 @@ QString DayAccessibleName(const DayInfo& day, Script script) {
                         FromUtf8(wannianli::LunarDayName(day.lunar.day, script))};
   if (day.term) parts << FromUtf8(wannianli::SolarTermName(day.term->index, script));
   if (const QString festivals = Festivals(day, script); !festivals.isEmpty()) parts << festivals;
-  if (const QString holiday = HolidayText(day, script); !holiday.isEmpty()) parts << holiday;
+  // A day off named after the festival just read says only 休 (春节 休, not
+  // 春节 春节 休).
+  if (day.holiday) {
+    const QString name = FromUtf8(wannianli::HolidayName(day.holiday->name, script));
+    const bool named = std::any_of(day.festivals.begin(), day.festivals.end(), [&](wannianli::Festival festival) {
+      return FromUtf8(wannianli::FestivalName(festival, script)) == name;
+    });
+    parts << (named && day.holiday->offDay ? WindowText("休", script) : HolidayText(day, script));
+  }
   return parts.join(u' ');
 }
 
@@ -187,6 +197,8 @@ QString GridHelpText(TimeScale scale, Script script) {
                     "按世界时（ΔT）推算：节气与朔按世界时计\n"
                     "按历史历书：1600—1928年按当年印行的历书，此后按世界时\n"
                     "显示休班：在月历上标出放假（休）与调休上班（班）的日子\n"
+                    "在月历中显示节日：节日写在农历日的位置\n"
+                    "农历周年…：所选日期的农历月日在以后各年的公历日期，可存为日历文件\n"
                     "简体字、繁體字：窗口的文字\n"
                     "关于：版本、许可与数据来源\n"
                     "\n"

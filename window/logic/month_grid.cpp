@@ -19,15 +19,15 @@ std::vector<wannianli::DayInfo> DescribeMonth(year_month month, wannianli::TimeS
   return days;
 }
 
-MonthGridCell GridCell(const wannianli::DayInfo& day, wannianli::Script script) {
-  const wannianli::CellText text = wannianli::CellTextOf(day, kWindowMonthStyle, script);
+MonthGridCell GridCell(const wannianli::DayInfo& day, wannianli::Script script, bool festivals) {
+  const wannianli::CellText text = wannianli::CellTextOf(day, kWindowMonthStyle, script, festivals);
   const HolidayMark holiday = !day.holiday         ? HolidayMark::None
                               : day.holiday->offDay ? HolidayMark::OffDay
                                                     : HolidayMark::WorkDay;
   return {QString::number(unsigned(year_month_day{day.date}.day())), FromUtf8(text.text), text.marked, holiday};
 }
 
-MonthGrid FillMonthGrid(std::span<const wannianli::DayInfo> days, wannianli::Script script) {
+MonthGrid FillMonthGrid(std::span<const wannianli::DayInfo> days, wannianli::Script script, bool festivals) {
   MonthGrid grid;
   if (days.empty()) return grid;
   // The days of one whole month in order; anything else leaves the grid
@@ -38,7 +38,7 @@ MonthGrid FillMonthGrid(std::span<const wannianli::DayInfo> days, wannianli::Scr
     if (days[d].date != days.front().date + std::chrono::days(std::ptrdiff_t(d))) return grid;
   grid.firstColumn = int(weekday{days.front().date}.c_encoding());  // 0 = Sunday
   grid.dayCount = int(days.size());
-  for (size_t d = 0; d < days.size(); ++d) grid.cells[size_t(grid.firstColumn) + d] = GridCell(days[d], script);
+  for (size_t d = 0; d < days.size(); ++d) grid.cells[size_t(grid.firstColumn) + d] = GridCell(days[d], script, festivals);
   return grid;
 }
 

@@ -38,15 +38,17 @@ std::vector<wannianli::DayInfo> DescribeMonth(std::chrono::year_month month, wan
                                               const wannianli::Holidays& holidays);
 
 // One filled cell: the day's number and the library's cell text
-// (CellTextOf) in the window's month style, 十一月 and 十二月, and in `script`;
-// the day's mark of 休 or 班.
-MonthGridCell GridCell(const wannianli::DayInfo& day, wannianli::Script script = wannianli::Script::Simplified);
+// (CellTextOf) in the window's month style, 十一月 and 十二月, and in `script`,
+// with the day's festival in place of its lunar day where `festivals`; the
+// day's mark of 休 or 班.
+MonthGridCell GridCell(const wannianli::DayInfo& day, wannianli::Script script = wannianli::Script::Simplified,
+                       bool festivals = false);
 
 // The grid of the days of one month (as DescribeMonth gives them); every cell
 // empty when there are none or they are not the days of one whole month in
 // order.
 MonthGrid FillMonthGrid(std::span<const wannianli::DayInfo> days,
-                        wannianli::Script script = wannianli::Script::Simplified);
+                        wannianli::Script script = wannianli::Script::Simplified, bool festivals = false);
 
 // The grid of a month, described in `scale`; empty for a month DescribeMonth
 // does not describe.

@@ -297,6 +297,8 @@ Tab 在年份、月份、今、月历与查询之间移动
 按世界时（ΔT）推算：节气与朔按世界时计
 按历史历书：1600—1928年按当年印行的历书，此后按世界时
 显示休班：在月历上标出放假（休）与调休上班（班）的日子
+在月历中显示节日：节日写在农历日的位置
+农历周年…：所选日期的农历月日在以后各年的公历日期，可存为日历文件
 简体字、繁體字：窗口的文字
 关于：版本、许可与数据来源
 
@@ -320,6 +322,8 @@ Tab 在年份、月份、今、月曆與查詢之間移動
 按世界時（ΔT）推算：節氣與朔按世界時計
 按歷史曆書：1600—1928年按當年印行的曆書，此後按世界時
 顯示休班：在月曆上標出放假（休）與調休上班（班）的日子
+在月曆中顯示節日：節日寫在農曆日的位置
+農曆週年…：所選日期的農曆月日在以後各年的公曆日期，可存為日曆檔案
 简体字、繁體字：視窗的文字
 關於：版本、授權與資料來源
 
@@ -452,6 +456,94 @@ Tab 在年份、月份、今、月曆與查詢之間移動
     <message>
         <source>注意：“%1”不是时辰干支，只按年、月、日查询。</source>
         <translation>注意：「%1」不是時辰干支，只按年、月、日查詢。</translation>
+    </message>
+    <message>
+        <source>在月历中显示节日</source>
+        <translation>在月曆中顯示節日</translation>
+    </message>
+    <message>
+        <source>农历周年…</source>
+        <translation>農曆週年…</translation>
+    </message>
+    <message>
+        <source>农历周年</source>
+        <translation>農曆週年</translation>
+    </message>
+    <message>
+        <source>每年农历%1的公历日期，周年从%2年算起</source>
+        <translation>每年農曆%1的公曆日期，週年從%2年算起</translation>
+    </message>
+    <message>
+        <source>日历中事件的标题</source>
+        <translation>日曆中事件的標題</translation>
+    </message>
+    <message>
+        <source>起始年</source>
+        <translation>起始年</translation>
+    </message>
+    <message>
+        <source>年数</source>
+        <translation>年數</translation>
+    </message>
+    <message>
+        <source>标题：</source>
+        <translation>標題：</translation>
+    </message>
+    <message>
+        <source>起始年：</source>
+        <translation>起始年：</translation>
+    </message>
+    <message>
+        <source>年数：</source>
+        <translation>年數：</translation>
+    </message>
+    <message>
+        <source>月小之年记在次日（下月初一）</source>
+        <translation>月小之年記在次日（下月初一）</translation>
+    </message>
+    <message>
+        <source>农历周年的公历日期</source>
+        <translation>農曆週年的公曆日期</translation>
+    </message>
+    <message>
+        <source>公历</source>
+        <translation>公曆</translation>
+    </message>
+    <message>
+        <source>星期</source>
+        <translation>星期</translation>
+    </message>
+    <message>
+        <source>周年</source>
+        <translation>週年</translation>
+    </message>
+    <message>
+        <source>%1周年</source>
+        <translation>%1週年</translation>
+    </message>
+    <message>
+        <source>保存为日历文件…</source>
+        <translation>儲存為日曆檔案…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>保存为日历文件</source>
+        <translation>儲存為日曆檔案</translation>
+    </message>
+    <message>
+        <source>日历文件 (*.ics)</source>
+        <translation>日曆檔案 (*.ics)</translation>
+    </message>
+    <message>
+        <source>未能保存</source>
+        <translation>未能儲存</translation>
+    </message>
+    <message>
+        <source>未能保存 %1：%2</source>
+        <translation>未能儲存 %1：%2</translation>
     </message>
 </context>
 </TS>

@@ -672,13 +672,14 @@ std::string_view WeekdayName(std::chrono::weekday weekday, Script script = Scrip
 
 // What a calendar's day cell shows under the day's number: the solar term when
 // one falls on the day; else on 初一 the month's name, 春节 for 正月初一 (not
-// for a leap 闰正月); else the lunar day's name.  marked: a term or 春节, the
-// cells a calendar prints in red.
+// for a leap 闰正月); else, with `festivals`, the day's first festival (in
+// the order of Festival); else the lunar day's name.  marked: a term, 春节 or
+// a festival shown, the cells a calendar prints in red.
 struct CellText {
   std::string text;
   bool marked = false;
 };
-CellText CellTextOf(const DayInfo& day, MonthStyle style, Script script = Script::Simplified);
+CellText CellTextOf(const DayInfo& day, MonthStyle style, Script script = Script::Simplified, bool festivals = false);
 
 // The line that names the lunar months beginning in a Gregorian month, e.g.
 // 农历:壬辰(龙)年闰四月小21日始: for each (two at most), the lunar year (in

@@ -1,6 +1,11 @@
 // The real window on Qt's offscreen platform, with a fixed clock and its
 // settings in a temporary directory.
 #include "form_dravik_fixture.h"
+#include <QFile>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include "anniversary_dialog.h"
 
 namespace {
 
@@ -538,7 +543,7 @@ TEST_F(FormDravikTest, CopyAndTheContextMenu) {
   for (QAction* action : form_->GridMenu->actions())
     if (!action->isSeparator()) entries << action->text();
   EXPECT_EQ(entries, QStringList({"复制", "转到日期…", "今天", "按本历法推算", "按世界时（ΔT）推算", "按历史历书",
-                                 "当前：按力学时推算（默认，不计ΔT）", "显示休班",
+                                 "当前：按力学时推算（默认，不计ΔT）", "显示休班", "在月历中显示节日", "农历周年…",
                                  "简体字", "繁體字", "关于"}));
   Type(Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_TRUE(form_->GridMenu->isVisible());
@@ -711,6 +716,53 @@ TEST_F(FormDravikTest, DaysOffAndWorkingDaysAreMarkedInTheirCornerUntilTurnedOff
   EXPECT_EQ(mark(15).text, "休");
 }
 
+TEST_F(FormDravikTest, FestivalsTakeTheLunarDaysPlaceOnlyWhenChosenAndRemembered) {
+  Open(Clock(2024, 8, 1));
+  const auto text = [&](int day) { return form_->LBDayNL(CellOfDay(day))->text(); };
+  EXPECT_FALSE(form_->FestivalsAction->isChecked());
+  EXPECT_EQ(text(18), "十五");  // 中元
+  form_->FestivalsAction->trigger();
+  EXPECT_EQ(text(18), "中元");
+  EXPECT_EQ(text(10), "七夕");
+  EXPECT_EQ(text(11), "初八");
+  EXPECT_EQ(text(4), "七月");   // 初一 keeps its month's name
+  form_->close();
+  Open(Clock(2024, 8, 1), /*keepSettings=*/true);
+  EXPECT_TRUE(form_->FestivalsAction->isChecked());
+  EXPECT_EQ(text(18), "中元");
+}
+
+TEST_F(FormDravikTest, LunarAnniversariesOfTheSelectedDayAreListedAndSaved) {
+  Open(Clock(2025, 4, 2));  // 乙巳年三月初五
+  form_->AnniversaryAction->trigger();
+  auto* dialog = form_->findChild<AnniversaryDialog*>();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->Years()->value(), 21);
+  dialog->Years()->setValue(3);
+  const QTableWidget* table = dialog->Table();
+  ASSERT_EQ(table->rowCount(), 3);
+  const char* expected[][4] = {{"2025-04-02", "星期三", "乙巳(蛇)年三月初五", ""},
+                               {"2026-04-21", "星期二", "丙午(马)年三月初五", "1周年"},
+                               {"2027-04-11", "星期日", "丁未(羊)年三月初五", "2周年"}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(table->item(r, c)->text(), expected[r][c]) << r << "," << c;
+
+  const QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("妈妈生日.ics"));
+  dialog->Title()->setText(QStringLiteral("妈妈生日"));
+  EXPECT_FALSE(dialog->SaveTo(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString ics = QString::fromUtf8(file.readAll());
+  EXPECT_EQ(ics.count(QStringLiteral("BEGIN:VEVENT")), 3);
+  EXPECT_TRUE(ics.contains("SUMMARY:妈妈生日\r\n"));
+  EXPECT_TRUE(ics.contains("DTSTART;VALUE=DATE:20260421\r\n"));
+  // A folder that is not there: the reason, and no file.
+  const std::optional<QString> problem = dialog->SaveTo(folder.filePath(QStringLiteral("none/x.ics")));
+  EXPECT_TRUE(problem && !problem->isEmpty());
+  dialog->close();
+}
+
 // The locale of the messages for one test, as the environment names it; the
 // one before comes back at the end of the test.
 class LocaleOfTest {
@@ -760,12 +812,12 @@ TEST_F(FormDravikTest, TraditionalCharactersUnderATaiwanLocaleUntilSimplifiedIsC
   for (const char* part : {"農曆：甲辰(龍)年正月初一", "朔：", "節日：春節", "F1 查看按鍵與選單", "按力學時推算"})
     EXPECT_TRUE(tip.contains(QString::fromUtf8(part))) << part << "\n" << tip.toStdString();
   EXPECT_EQ(form_->Text4->accessibleName(), "終止日期");
-  EXPECT_EQ(form_->Grid->CellName(CellOfDay(10)), "2024年2月10日 星期六 農曆正月初一 春節 春節 休 今天 已選");
+  EXPECT_EQ(form_->Grid->CellName(CellOfDay(10)), "2024年2月10日 星期六 農曆正月初一 春節 休 今天 已選");
   QStringList entries;
   for (QAction* action : form_->GridMenu->actions())
     if (!action->isSeparator()) entries << action->text();
   EXPECT_EQ(entries, QStringList({"複製", "轉到日期…", "今天", "按本曆法推算", "按世界時（ΔT）推算", "按歷史曆書",
-                                 "當前：按力學時推算（默認，不計ΔT）", "顯示休班",
+                                 "當前：按力學時推算（默認，不計ΔT）", "顯示休班", "在月曆中顯示節日", "農曆週年…",
                                  "简体字", "繁體字", "關於"}));
   form_->Text3->setText("");
   form_->RunSearch();
