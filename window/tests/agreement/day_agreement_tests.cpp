@@ -23,8 +23,8 @@ namespace {
 using namespace std::chrono;
 
 struct Case {
-  const char *date;
-  const char *why;
+  const char* date;
+  const char* why;
 };
 
 const Case kDays[] = {
@@ -57,95 +57,78 @@ const Case kDays[] = {
 };
 
 // `nongli day DATE --json` at noon, in simplified characters.
-QJsonObject NongliDay(const QString &date) {
+QJsonObject NongliDay(const QString& date) {
   QProcess nongli;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
   nongli.setProcessEnvironment(environment);
-  nongli.start(QStringLiteral(NONGLI_PROGRAM),
-               {QStringLiteral("day"), date, QStringLiteral("--json"),
-                QStringLiteral("--time"), QStringLiteral("12:00:00")});
+  nongli.start(QStringLiteral(NONGLI_PROGRAM), {QStringLiteral("day"), date, QStringLiteral("--json"),
+                                                QStringLiteral("--time"), QStringLiteral("12:00:00")});
   EXPECT_TRUE(nongli.waitForFinished(30000)) << date.toStdString();
-  EXPECT_EQ(nongli.exitCode(), 0)
-      << date.toStdString() << nongli.readAllStandardError().toStdString();
+  EXPECT_EQ(nongli.exitCode(), 0) << date.toStdString() << nongli.readAllStandardError().toStdString();
   return QJsonDocument::fromJson(nongli.readAllStandardOutput()).object();
 }
 
 // nongli with the arguments, in simplified characters: its standard output.
-QByteArray Nongli(const QStringList &arguments) {
+QByteArray Nongli(const QStringList& arguments) {
   QProcess nongli;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
   environment.remove(QStringLiteral("SOURCE_DATE_EPOCH"));
   nongli.setProcessEnvironment(environment);
   nongli.start(QStringLiteral(NONGLI_PROGRAM), arguments);
-  EXPECT_TRUE(nongli.waitForFinished(30000))
-      << arguments.join(u' ').toStdString();
-  EXPECT_EQ(nongli.exitCode(), 0)
-      << nongli.readAllStandardError().toStdString();
+  EXPECT_TRUE(nongli.waitForFinished(30000)) << arguments.join(u' ').toStdString();
+  EXPECT_EQ(nongli.exitCode(), 0) << nongli.readAllStandardError().toStdString();
   return nongli.readAllStandardOutput();
 }
 
-} // namespace
+}  // namespace
 
 // The calendar file of a lunar anniversary from the window's 农历周年 is
 // nongli's file of the same anniversary, but for the program named in it: the
 // same events, UIDs and stamps, so that importing either updates the other's.
 TEST(DayAgreement, TheWindowAndNongliWriteOneAnniversaryAlike) {
   const struct {
-    const char *day;   // a day with the lunar date
-    const char *asked; // the same lunar date, its year the first
+    const char* day;    // a day with the lunar date
+    const char* asked;  // the same lunar date, its year the first
     bool leap;
-  } cases[] = {{"2025-04-02", "2025-3-5", false},
-               {"2023-03-26", "2023-2-5", true},
-               {"2024-10-02", "2024-8-30", false}};
-  for (const auto &c : cases) {
+  } cases[] = {{"2025-04-02", "2025-3-5", false}, {"2023-03-26", "2023-2-5", true}, {"2024-10-02", "2024-8-30", false}};
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.day);
-    const std::optional<AnniversaryList> list = AnniversariesOfDay(
-        ToSysDays(QDate::fromString(QString::fromLatin1(c.day), Qt::ISODate)),
-        2025, 2030, wannianli::ShortMonthRule::LastDay,
-        wannianli::TimeScale::Dynamical);
+    const std::optional<AnniversaryList> list =
+        AnniversariesOfDay(ToSysDays(QDate::fromString(QString::fromLatin1(c.day), Qt::ISODate)), 2025, 2030,
+                           wannianli::ShortMonthRule::LastDay, wannianli::TimeScale::Dynamical);
     ASSERT_TRUE(list);
-    QStringList arguments{QStringLiteral("yearly"), QString::fromUtf8(c.asked),
-                          QStringLiteral("--from"), QStringLiteral("2025"),
-                          QStringLiteral("--to"),   QStringLiteral("2030"),
-                          QStringLiteral("--ics"),  QStringLiteral("--summary"),
-                          QStringLiteral("生日")};
-    if (c.leap)
-      arguments << QStringLiteral("--leap");
-    const auto withoutProducer = [](const QByteArray &text) {
-      QList<QByteArray> lines = text.split('\n');
-      lines.removeIf(
-          [](const QByteArray &line) { return line.startsWith("PRODID:"); });
-      return lines;
+    QStringList arguments{QStringLiteral("yearly"), QString::fromUtf8(c.asked),  QStringLiteral("--from"),
+                          QStringLiteral("2025"),   QStringLiteral("--to"),      QStringLiteral("2030"),
+                          QStringLiteral("--ics"),  QStringLiteral("--summary"), QStringLiteral("生日")};
+    if (c.leap) arguments << QStringLiteral("--leap");
+    const auto withoutProducer = [](const QByteArray& text) {
+      QStringList lines = QString::fromUtf8(text).split(u'\n');
+      lines.removeIf([](const QString& line) { return line.startsWith(u"PRODID:"); });
+      return lines.join(u'\n').toStdString();
     };
-    const QList<QByteArray> window =
-        withoutProducer(AnniversaryCalendar(*list, QStringLiteral("生日"), {}));
-    EXPECT_EQ(window, withoutProducer(Nongli(arguments)));
+    EXPECT_EQ(withoutProducer(AnniversaryCalendar(*list, QStringLiteral("生日"), {})),
+              withoutProducer(Nongli(arguments)));
   }
 }
 
 TEST(DayAgreement, TheWindowAndNongliSayTheSameOfEachDay) {
-  for (const Case &c : kDays) {
+  for (const Case& c : kDays) {
     SCOPED_TRACE(std::string(c.date) + ": " + c.why);
-    const QDate date =
-        QDate::fromString(QString::fromLatin1(c.date), Qt::ISODate);
+    const QDate date = QDate::fromString(QString::fromLatin1(c.date), Qt::ISODate);
     const QJsonObject json = NongliDay(QString::fromLatin1(c.date));
-    ModuleQuenboXelmar::LocalDateTime noon{year_month_day{ToSysDays(date)},
-                                           hours{12}};
+    ModuleQuenboXelmar::LocalDateTime noon{year_month_day{ToSysDays(date)}, hours{12}};
     const std::optional<DayPanel> panel = DayPanelOf(ToSysDays(date), noon);
     ASSERT_TRUE(panel);
 
     // The lunar date: nongli's numbers written as the window writes them.
     const wannianli::LunarDate lunar{
         json[QStringLiteral("lunarYear")].toInt(),
-        {json[QStringLiteral("lunarMonth")].toInt(),
-         json[QStringLiteral("leap")].toBool()},
+        {json[QStringLiteral("lunarMonth")].toInt(), json[QStringLiteral("leap")].toBool()},
         json[QStringLiteral("lunarDay")].toInt()};
-    EXPECT_EQ(panel->lunarDate, FromUtf8(wannianli::LunarDateText(
-                                    lunar, wannianli::MonthStyle::Numbered)));
-    EXPECT_EQ(json[QStringLiteral("lunar")].toString(),
-              FromUtf8(wannianli::LunarDateText(lunar)));
+    EXPECT_EQ(panel->lunarDate, FromUtf8(wannianli::LunarDateText(lunar, wannianli::MonthStyle::Numbered)));
+    EXPECT_EQ(json[QStringLiteral("lunar")].toString(), FromUtf8(wannianli::LunarDateText(lunar)));
 
     EXPECT_EQ(panel->pillars, json[QStringLiteral("ganzhi")].toString());
     EXPECT_EQ(panel->nayin, json[QStringLiteral("nayin")].toString());
@@ -157,14 +140,12 @@ TEST(DayAgreement, TheWindowAndNongliSayTheSameOfEachDay) {
       EXPECT_TRUE(windowTerm.isEmpty()) << windowTerm.toStdString();
     } else {
       const QString local = term[QStringLiteral("local")].toString();
-      EXPECT_EQ(windowTerm, term[QStringLiteral("name")].toString() + u' ' +
-                                local.mid(11, 5));
+      EXPECT_EQ(windowTerm, term[QStringLiteral("name")].toString() + u' ' + local.mid(11, 5));
       EXPECT_EQ(local.left(10), QString::fromLatin1(c.date));
     }
 
     QStringList festivals;
-    for (const QJsonValue &name : json[QStringLiteral("festivals")].toArray())
-      festivals << name.toString();
+    for (const QJsonValue& name : json[QStringLiteral("festivals")].toArray()) festivals << name.toString();
     EXPECT_EQ(FestivalText(date), festivals.join(u'、'));
   }
 }
