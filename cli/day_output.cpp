@@ -70,7 +70,8 @@ std::vector<std::string> AlmanacLines(const wannianli::DayInfo& info, Script scr
     lines.push_back("三伏  " + PeriodText(wannianli::DogDaysName(almanac.dogDays->number, script), *almanac.dogDays));
   std::string moon = "月相  " + std::string(wannianli::MoonShapeName(almanac.moon, script));
   for (const wannianli::MoonPhaseEvent& event : almanac.moonEvents)
-    moon += "  " + std::string(wannianli::MoonPhaseName(event.phase, script)) + " " + MinuteText(event.instant).substr(11);
+    moon +=
+        "  " + std::string(wannianli::MoonPhaseName(event.phase, script)) + " " + MinuteText(event.instant).substr(11);
   lines.push_back(moon);
   return lines;
 }

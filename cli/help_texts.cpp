@@ -136,7 +136,8 @@ std::map<std::string_view, std::string> MakeHelps() {
            "  nongli yearly 三月初五 --ics --summary 妈妈生日 > birthday.ics\n"},
       {"moon",
        "The Moon's four principal phases (朔 new moon, 上弦 first quarter, 望 full moon, 下弦 last\n"
-       "quarter) of YEAR (" + years +
+       "quarter) of YEAR (" +
+           years +
            ") or of its MONTH (1-12), one per line in order of time:\n"
            "local date, weekday, local time (hh:mm, seconds truncated) and phase.  Local time is\n"
            "China's zone time (UTC+8) from 1928 on, Beijing's local mean time (UTC+7:45:40) before;\n"

@@ -48,9 +48,8 @@ std::string CivilTimeName(std::chrono::year year, wannianli::Script script) {
 // The full moons (望) of the days first .. last, in order of time.
 std::vector<wannianli::MoonPhaseEvent> FullMoonsBetween(sys_days first, sys_days last, wannianli::TimeScale scale) {
   std::vector<wannianli::MoonPhaseEvent> fullMoons = wannianli::MoonPhasesBetween(first, last, scale);
-  std::erase_if(fullMoons, [](const wannianli::MoonPhaseEvent& event) {
-    return event.phase != wannianli::MoonPhase::FullMoon;
-  });
+  std::erase_if(fullMoons,
+                [](const wannianli::MoonPhaseEvent& event) { return event.phase != wannianli::MoonPhase::FullMoon; });
   return fullMoons;
 }
 

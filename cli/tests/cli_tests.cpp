@@ -577,20 +577,25 @@ TEST(NongliDay, AllPanelTexts) {
     for (const std::string& line : c.lines)
       EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << run.out;
     // Six lines always, then the term on a term's day, then the festivals
-    // on a festival, then the day off or working day by notice, nothing else
-    // (the last text is the empty one after the last line break).
+    // on a festival, then the day off or working day by notice, then the
+    // almanac, nothing else (the last text is the empty one after the last
+    // line break).
     const bool term = Contains(run.out, "节气"), festival = Contains(run.out, "节日"),
                holiday = Contains(run.out, "假日");
-    ASSERT_EQ(lines.size(), 7u + (term ? 1 : 0) + (festival ? 1 : 0) + (holiday ? 1 : 0)) << run.out;
+    const size_t almanac = size_t(
+        std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("建除  "); }) -
+        lines.begin());
+    ASSERT_EQ(almanac, 6u + (term ? 1 : 0) + (festival ? 1 : 0) + (holiday ? 1 : 0)) << run.out;
     if (term) {
       EXPECT_TRUE(lines[6].starts_with("节气  ")) << run.out;
     }
     if (festival) {
-      EXPECT_TRUE(lines[lines.size() - (holiday ? 3 : 2)].starts_with("节日  ")) << run.out;
+      EXPECT_TRUE(lines[almanac - (holiday ? 2 : 1)].starts_with("节日  ")) << run.out;
     }
     if (holiday) {
-      EXPECT_TRUE(lines[lines.size() - 2].starts_with("假日  ")) << run.out;
+      EXPECT_TRUE(lines[almanac - 1].starts_with("假日  ")) << run.out;
     }
+    EXPECT_TRUE(lines[lines.size() - 2].starts_with("月相  ")) << run.out;
   }
   EXPECT_FALSE(Contains(Nongli({"day", "2012-12-21"}).out, "节日"));
   EXPECT_FALSE(Contains(Nongli({"day", "2012-12-20"}).out, "节气"));
@@ -672,6 +677,118 @@ TEST(NongliDay, TheSolarTermOfTheDayWithItsLocalTime) {
     EXPECT_EQ(term["date"], date);
     EXPECT_TRUE(Contains(text.out, c.line.substr(0, c.line.size() - 5) + local.substr(11, 5) + "\n")) << text.out;
   }
+}
+
+// The almanac of a day, after the panel's other lines: 2026-02-17 is a 壬戌
+// day of the 寅 month (成, 司命, 冲 丙辰, 煞北) and a Tuesday (室); 冬至 opens
+// 数九, the third 庚 day from 夏至 三伏; the day of a phase gives its time.
+TEST(NongliAlmanac, TheAlmanacOfADay) {
+  const struct {
+    Words arguments;
+    // The almanac's lines from 建除 on, all of them; or some of them when
+    // the first is not 建除.
+    std::vector<std::string> lines;
+  } cases[] = {
+      {{"day", "2026-02-17"},
+       {"建除  成", "值神  司命 黄道", "冲煞  冲龙（丙辰） 煞北", "星宿  室火猪 吉",
+        "彭祖  壬不泱水更难提防 戌不吃犬作怪上床", "物候  鱼陟负冰", "数九  七九第5天", "月相  新月  朔 20:02"}},
+      {{"day", "2026-02-17", "--script=traditional"},
+       {"建除  成", "值神  司命 黃道", "沖煞  沖龍（丙辰） 煞北", "星宿  室火豬 吉",
+        "彭祖  壬不泱水更難提防 戌不吃犬作怪上床", "物候  魚陟負冰", "數九  七九第5天", "月相  新月  朔 20:02"}},
+      // The day before 冬至: no 数九; a spirit of the black path.
+      {{"day", "2025-12-20"},
+       {"建除  闭", "值神  朱雀 黑道", "冲煞  冲蛇（丁巳） 煞西", "星宿  女土蝠 凶",
+        "彭祖  癸不词讼理弱敌强 亥不嫁娶不利新郎", "物候  荔挺出", "月相  新月  朔 09:44"}},
+      {{"day", "2025-12-21"}, {"数九  一九第1天", "月相  蛾眉月"}},
+      {{"day", "2026-03-11"}, {"数九  九九第9天"}},
+      {{"day", "2025-07-22"}, {"三伏  初伏第3天", "月相  残月"}},
+      {{"day", "2025-08-09"}, {"三伏  末伏第1天"}},
+      // A full moon; by universal time two minutes earlier.
+      {{"day", "2026-03-03"}, {"月相  满月  望 19:39"}},
+      {{"day", "2026-03-03", "--ut"}, {"月相  满月  望 19:37"}},
+      // Before 1928 in Beijing's local mean time, computed also where the
+      // printed calendars give no times.
+      {{"day", "1900-01-16", "--historical"}, {"数九  三九第8天", "月相  满月  望 02:53"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Joined(c.arguments));
+    const Finished run = Nongli(c.arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = LinesOf(run.out);
+    const auto almanac =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("建除  "); });
+    const std::vector<std::string> shown(almanac, lines.end() - 1);
+    if (c.lines.front().starts_with("建除")) {
+      EXPECT_EQ(shown, c.lines) << run.out;
+    } else {
+      for (const std::string& line : c.lines)
+        EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end()) << line << "\n" << run.out;
+    }
+  }
+
+  // The same in JSON, every member.
+  EXPECT_EQ(JsonOf({"day", "2026-02-17"})["almanac"], nlohmann::json::parse(R"({
+      "duty": "成", "spirit": "司命", "yellowPath": true, "clash": "龙", "clashGanzhi": "丙辰", "sha": "北",
+      "mansion": "室", "mansionName": "室火猪", "pengzu": ["壬不泱水更难提防", "戌不吃犬作怪上床"],
+      "pentad": "鱼陟负冰", "nine": {"name": "七九", "day": 5}, "dogDays": null, "moonPhase": "新月",
+      "moonEvents": [{"phase": "朔", "time": "2026-02-17T20:02:00+08:00"}]})"));
+  const nlohmann::json traditional = JsonOf({"day", "2026-02-17", "--script=traditional"})["almanac"];
+  EXPECT_EQ(traditional["clash"], "龍");
+  EXPECT_EQ(traditional["mansionName"], "室火豬");
+  EXPECT_EQ(traditional["pengzu"][0], "壬不泱水更難提防");
+  const struct {
+    Words arguments;
+    std::string member;
+    nlohmann::json value;
+  } members[] = {
+      {{"day", "2025-12-21"}, "nine", {{"name", "一九"}, {"day", 1}}},
+      {{"day", "2025-12-20"}, "nine", nullptr},
+      {{"day", "2025-12-20"}, "yellowPath", false},
+      {{"day", "2025-07-22"}, "dogDays", {{"name", "初伏"}, {"day", 3}}},
+      {{"day", "2025-08-19"}, "dogDays", nullptr},
+      {{"day", "2026-03-03"}, "moonPhase", "满月"},
+      {{"day", "2026-03-03"}, "moonEvents", {{{"phase", "望"}, {"time", "2026-03-03T19:39:00+08:00"}}}},
+      {{"day", "2026-03-03", "--ut"}, "moonEvents", {{{"phase", "望"}, {"time", "2026-03-03T19:37:00+08:00"}}}},
+      {{"day", "2026-03-04"}, "moonEvents", nlohmann::json::array()},
+      {{"day", "1900-01-16"}, "moonEvents", {{{"phase", "望"}, {"time", "1900-01-16T02:53:00+07:45:40"}}}},
+  };
+  for (const auto& m : members) EXPECT_EQ(JsonOf(m.arguments)["almanac"][m.member], m.value) << Joined(m.arguments);
+}
+
+// nongli moon: the four phases of a year or month, one per line, with the
+// local time; the same in JSON.
+TEST(NongliMoon, ThePhasesOfAYearOrAMonth) {
+  const Expected cases[] = {
+      {{"moon", "2026", "3"},
+       0,
+       "2026-03-03 二 19:39 望\n2026-03-11 三 17:39 下弦\n2026-03-19 四 09:24 朔\n2026-03-26 四 03:18 上弦\n",
+       ""},
+      {{"moon", "2026", "3", "--ut"},
+       0,
+       "2026-03-03 二 19:37 望\n2026-03-11 三 17:38 下弦\n2026-03-19 四 09:23 朔\n2026-03-26 四 03:17 上弦\n",
+       ""},
+      // Beijing's local mean time before 1928.
+      {{"moon", "1900", "1"},
+       0,
+       "1900-01-01 一 21:37 朔\n1900-01-08 一 13:25 上弦\n1900-01-16 二 02:53 望\n1900-01-24 三 07:38 下弦\n"
+       "1900-01-31 三 09:08 朔\n",
+       ""},
+  };
+  for (const auto& c : cases) {
+    const Finished run = Nongli(c.arguments);
+    EXPECT_EQ(run.status, c.status) << Joined(c.arguments);
+    EXPECT_EQ(run.out, c.out) << Joined(c.arguments);
+    EXPECT_EQ(run.err, c.err);
+  }
+  // A year: the months' lines one after another.
+  const std::string year = Nongli({"moon", "2026"}).out;
+  EXPECT_EQ(Count(year, "\n"), 50u);
+  EXPECT_EQ(Count(year, " 望\n"), 13u);  // a blue moon in May
+  EXPECT_TRUE(Contains(year, "\n" + Nongli({"moon", "2026", "3"}).out)) << year;
+  EXPECT_EQ(JsonOf({"moon", "2026", "3"}), nlohmann::json::parse(R"({"version": 1, "year": 2026, "month": 3,
+      "phases": [{"phase": "望", "time": "2026-03-03T19:39:00+08:00"}, {"phase": "下弦", "time": "2026-03-11T17:39:00+08:00"},
+                 {"phase": "朔", "time": "2026-03-19T09:24:00+08:00"}, {"phase": "上弦", "time": "2026-03-26T03:18:00+08:00"}]})"));
+  EXPECT_EQ(JsonOf({"moon", "2026"})["phases"].size(), 50u);
 }
 
 // Year and month pillars of a moment change at the instant of the term
@@ -1245,8 +1362,10 @@ TEST(NongliJson, TheKeysOfEachCommand) {
       {{"hours", "2012-4-1"}, 0, {"date", "hours", "version"}},
       {{"search", "壬辰壬子丙辰"}, 0, {"dates", "found", "from", "message", "query", "to", "version"}},
       {{"day", "2012-4-1"}, 0,
-       {"bazi", "computedLunar", "date", "festivals", "ganzhi", "holiday", "hours", "leap", "lunar", "lunarDay",
+       {"almanac", "bazi", "computedLunar", "date", "festivals", "ganzhi", "holiday", "hours", "leap", "lunar", "lunarDay",
         "lunarMonth", "lunarYear", "nayin", "term", "today", "version", "weekday", "weekdayName"}},
+      {{"moon", "2026"}, 0, {"phases", "version", "year"}},
+      {{"moon", "2026", "3"}, 0, {"month", "phases", "version", "year"}},
   };
   const std::regex isoDate("[0-9]{4}-[0-9]{2}-[0-9]{2}");
   for (const auto& c : cases) {
@@ -1326,6 +1445,10 @@ TEST(NongliBadInput, OneLineOnStandardErrorStatusTwoNothingOnStandardOutput) {
       {{"day", "2012-2-30"}, "2012-4-1"},
       {{"day", "2012-2-3", "--time", "24:00:00"}, "HH:MM:SS"},
       {{"ics", "2013", "2012"}, "YEAR2 >= YEAR"},
+      {{"moon", "2026", "0"}, "1 to 12"},
+      {{"moon", "2026", "March"}, "1 to 12"},
+      {{"moon", "10000", "1"}, "1600 to 9999"},
+      {{"moon", "2026", "--time", "10:00"}, "--time goes with day"},
       {{"ics", "1599"}, "1600 to 9999"},
       {{"2012", "13"}, "1 to 12"},
       {{"2012", "0"}, "1 to 12"},
@@ -1364,10 +1487,14 @@ TEST(NongliBadInput, OneLineOnStandardErrorStatusTwoNothingOnStandardOutput) {
        "nongli search: '2012-13-1' is not an end date; write it as 2012-4-1, 2012-04-01 or 2012年4月1日, years 1600 "
        "to 9999\n"},
       {{"--json"}, "nongli: '--json' is not available for the month and year views; --json goes with table, terms, "
-                   "lunar, solar, bazi, hours, search, day, holidays and yearly\n"},
+                   "lunar, solar, bazi, hours, search, day, holidays, yearly and moon\n"},
       {{"--color=always", "frobnicate"}, "nongli: no command 'frobnicate'; commands: table, terms, lunar, solar, bazi, "
-                                         "hours, search, day, ics, holidays, yearly, or YEAR [MONTH]; see "
+                                         "hours, search, day, ics, holidays, yearly, moon, or YEAR [MONTH]; see "
                                          "nongli --help\n"},
+      {{"moon", "2026", "13"}, "nongli moon: '13' is not a month; give a month from 1 to 12\n"},
+      {{"moon", "1599"}, "nongli moon: '1599' is not a year from 1600 to 9999\n"},
+      {{"moon"}, "nongli moon: missing argument; usage: nongli moon YEAR [MONTH] [--json]\n"},
+      {{"moon", "2026", "3", "4"}, "nongli moon: unexpected argument '4'; usage: nongli moon YEAR [MONTH] [--json]\n"},
       {{"table", "2012", "--color=rainbow"},
        "nongli table: 'rainbow' is not a colour choice; give --color=auto, --color=always or --color=never\n"},
   };
@@ -1506,7 +1633,7 @@ TEST(NongliOptions, EveryOptionAnywhere) {
   } refused[] = {
       {{"ics", "2024", "--json"},
        "nongli ics: '--json' is not available for ics; --json goes with table, terms, lunar, solar, bazi, hours, "
-       "search, day, holidays and yearly\n"},
+       "search, day, holidays, yearly and moon\n"},
       {{"--leap", "lunar", "2012-4-1"},
        "nongli lunar: '--leap' is not available for lunar; --leap goes with solar and yearly\n"},
       {{"day", "2012-1-1", "--from", "2012-1-1"},
@@ -1596,6 +1723,11 @@ TEST(NongliIcs, TheSameYearsGiveTheSameFile) {
   EXPECT_TRUE(std::regex_search(unfolded(Nongli({"ics", "1900"}).out),
                                 std::regex("\r\nDESCRIPTION:交节时刻 1900-12-22 14:27:[0-9]{2} UTC\\+7:45:40（北京地方平时）\r\n")));
   EXPECT_TRUE(Contains(unfolded(Nongli({"ics", "2024"}, {{"LANG", "zh_TW.UTF-8"}}).out), " UTC+8（北京時間）\r\n"));
+  // The twelve full moons of 2024, each on its day with its time.
+  EXPECT_EQ(Count(first, "\r\nSUMMARY:望\r\n"), 12u);
+  EXPECT_TRUE(Contains(first, "\r\nUID:20240126-fullmoon@nongli.wannianli\r\n"));
+  EXPECT_TRUE(std::regex_search(unfolded(first), std::regex("\r\nDESCRIPTION:望 2024-01-26 01:5[0-9] UTC\\+8（北京时间）\r\n"
+                                                           "CATEGORIES:月相\r\n")));
 }
 
 // ------------------------------------------------------------- time scale
@@ -1705,7 +1837,8 @@ TEST(NongliScript, TraditionalTexts) {
   EXPECT_EQ(Nongli({"day", "2024-02-10", "--time", "10:00:00"}, taiwan).out,
             "日期  2024-02-10\n農曆  甲辰(龍)年正月初一\n干支  甲辰年 丙寅月 甲辰日\n納音  覆燈火\n"
             "時辰  甲子 乙丑 丙寅 丁卯 戊辰 己巳 庚午 辛未 壬申 癸酉 甲戌 乙亥\n八字  甲辰年 丙寅月 甲辰日 己巳時\n"
-            "節日  春節\n假日  春節 休\n");
+            "節日  春節\n假日  春節 休\n建除  滿\n值神  金匱 黃道\n沖煞  沖狗（戊戌） 煞南\n星宿  氐土貉 凶\n"
+            "彭祖  甲不開倉財物耗散 辰不哭泣必主重喪\n物候  蟄蟲始振\n數九  六九第6天\n月相  新月  朔 07:00\n");
   EXPECT_TRUE(Contains(Nongli({"day", "2012-01-20"}, taiwan).out, "農曆  辛卯(兔)年臘月廿七\n"));
   EXPECT_TRUE(Contains(Nongli({"day", "2012-12-21"}, taiwan).out, "\n節氣  冬至 19:12\n"));
   EXPECT_EQ(Nongli({"--json", "day", "2020-10-01"}, taiwan).out.find("\"國慶節\"") != std::string::npos, true);
@@ -1770,7 +1903,7 @@ TEST(NongliScript, TraditionalTexts) {
 // festivals, 纳音).
 TEST(NongliScript, NoSimplifiedFormLeftInTraditionalOutput) {
   const std::u32string kSimplifiedOnly =
-      U"农历纳时节闰龙马鸡猪腊惊蛰满种处没个气间阳庆劳国头灯剑锋涧墙杨驿钗钏炉雳";
+      U"农历纳时节闰龙马鸡猪腊惊蛰满种处没个气间阳庆劳国头灯剑锋涧墙杨驿钗钏炉雳冲黄数难鱼负";
   const Words commands[] = {
       {"2033"},  // every term, month name and 春节 in the grid, 闰 in the lunar-months lines
       {"table", "2033", "--json"},
@@ -1780,6 +1913,9 @@ TEST(NongliScript, NoSimplifiedFormLeftInTraditionalOutput) {
       {"day", "2024-02-09"},
       {"day", "2025-04-04"},
       {"day", "2025-05-01", "--json"},
+      {"day", "2026-02-17"},
+      {"day", "2026-03-03", "--json"},
+      {"moon", "2026", "3"},
       {"search", "壬辰年 甲子月 丙辰日"},
       {"search", "壬辰年 壬子月 丙辰日", "--json"},
       {"search", "壬辰壬子丙辰", "--from", "1600-1-1", "--to", "1650-1-1"},
@@ -1815,7 +1951,7 @@ TEST(NongliHelp, ShortUsageWithExamplesForEachCommand) {
   EXPECT_TRUE(Contains(help.out, "Examples:"));
   EXPECT_TRUE(Contains(help.out, "--ut ") && Contains(help.out, "--script=SCRIPT")) << help.out;
   for (const std::string command :
-       {"table", "terms", "lunar", "solar", "bazi", "hours", "search", "day", "ics", "holidays", "yearly"}) {
+       {"table", "terms", "lunar", "solar", "bazi", "hours", "search", "day", "ics", "holidays", "yearly", "moon"}) {
     EXPECT_TRUE(Contains(help.out, "nongli " + command)) << command;
     for (const Words& arguments : {Words{command, "--help"}, Words{"help", command}, Words{command, "2012", "-h"}}) {
       const Finished run = Nongli(arguments);
