@@ -1553,6 +1553,7 @@ TEST(NongliWriteErrors, AFullDiskOrAClosedOutputIsAFailureWithTheReason) {
       {"hours", "2012-12-21"},
       {"search", "壬辰年 壬子月 丙辰日"},
       {"day", "2012-12-21"},
+      {"moon", "2026"},
       {"ics", "2025"},
       {"ics", "1600", "9999"},  // stops at the first failed write
       {"--help"},
