@@ -93,6 +93,16 @@ QStringList TermAndFestivalLines(const DayInfo& day, Script script) {
   return lines;
 }
 
+// The twelve double-hours of a day in two lines of six, 子 to 巳 and 午 to 亥,
+// the second under the first: a narrow view breaks no pair at a line's end.
+QString HoursLines(wannianli::Ganzhi day, Script script) {
+  const QString caption = WindowText("时辰：", script);
+  QStringList halves[2];
+  int branch = 0;
+  for (const wannianli::Ganzhi hour : wannianli::DoubleHoursOf(day)) halves[branch++ / 6] << GanzhiText(hour);
+  return caption + halves[0].join(u' ') + u'\n' + QString(caption.size(), QChar(0x3000)) + halves[1].join(u' ');
+}
+
 // The almanac of a day, a fact a line, as the details view writes it.
 QStringList AlmanacLines(const DayInfo& day, Script script) {
   const wannianli::Almanac& almanac = day.almanac;
@@ -185,7 +195,7 @@ QString DayDetailsText(const DayInfo& day, TimeScale scale, Script script) {
   if (day.newMoon) lines << WindowText("朔：", script) + MinuteOfDay(*day.newMoon);
   lines << WindowText("干支：", script) + SixCharacters(day.pillars)
         << WindowText("纳音：", script) + FromUtf8(wannianli::Nayin(day.pillars.year, script))
-        << WindowText("时辰：", script) + DoubleHoursText(day.pillars.day).trimmed();
+        << HoursLines(day.pillars.day, script);
   lines << TermAndFestivalLines(day, script);
   lines << QString() << AlmanacLines(day, script);
   lines << QString() << TimeScaleStatus(scale, script);

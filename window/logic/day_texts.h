@@ -49,14 +49,15 @@ QString DayCopyText(const wannianli::DayInfo& day, wannianli::Script script = wa
 
 // The details view of a day, one fact a line.  First what the panel shows
 // (the date and weekday, the lunar date with the year's animal, the six
-// characters, the 纳音 of the year, the twelve double-hours), with the new
-// moon on 初一, the solar term with its time, the festivals and the day by
-// notice as the tooltip writes them; after a blank line the almanac: 建除
-// (建除：成), 值神 with 黄道 or 黑道 (值神：司命 黄道), the clash and the 煞
-// (冲煞：冲龙 丙辰 煞北), the mansion (星宿：室火猪 吉), 彭祖百忌, the pentad
-// (物候), 数九 and 三伏 with the day of the period where the day is in one
-// (数九：三九第5天), and the Moon's phase with the phase that falls on the day
-// and its minute (月相：满月 望 21:38); after a blank line the time scale.
+// characters, the 纳音 of the year, the twelve double-hours in two lines of
+// six), with the new moon on 初一, the solar term with its time, the
+// festivals and the day by notice as the tooltip writes them; after a blank
+// line the almanac: 建除 (建除：成), 值神 with 黄道 or 黑道 (值神：司命 黄道),
+// the clash and the 煞 (冲煞：冲龙 丙辰 煞北), the mansion (星宿：室火猪 吉),
+// 彭祖百忌, the pentad (物候), 数九 and 三伏 with the day of the period where
+// the day is in one (数九：三九第5天), and the Moon's phase with the phase
+// that falls on the day and its minute (月相：满月 望 21:38); after a blank
+// line the time scale.
 QString DayDetailsText(const wannianli::DayInfo& day, wannianli::TimeScale scale,
                        wannianli::Script script = wannianli::Script::Simplified);
 

@@ -163,16 +163,17 @@ TEST(DayTexts, TheDetailsOfADayWithItsAlmanac) {
   const std::optional<wannianli::DayInfo> spring = wannianli::Describe(sys_days{2026y / February / 17});
   ASSERT_TRUE(spring);
   const QString details = DayDetailsText(*spring, TimeScale::Dynamical);
-  EXPECT_EQ(details.section(u'\n', 0, 8),
+  EXPECT_EQ(details.section(u'\n', 0, 9),
             "2026年2月17日 星期二\n"
             "农历：丙午(马)年正月初一\n"
             "朔：20:02\n"
             "干支：丙午年 庚寅月 壬戌日\n"
             "纳音：天河水\n"
-            "时辰：庚子 辛丑 壬寅 癸卯 甲辰 乙巳 丙午 丁未 戊申 己酉 庚戌 辛亥\n"
+            "时辰：庚子 辛丑 壬寅 癸卯 甲辰 乙巳\n"
+            "　　　丙午 丁未 戊申 己酉 庚戌 辛亥\n"
             "节日：春节\n"
             "休班：春节 休\n");  // the day as the panel and the tooltip tell it, then a blank line
-  EXPECT_EQ(details.section(u'\n', 9),
+  EXPECT_EQ(details.section(u'\n', 10),
             "建除：成\n"
             "值神：司命 黄道\n"
             "冲煞：冲龙 丙辰 煞北\n"
