@@ -123,6 +123,12 @@ void CalendarGrid::keyPressEvent(QKeyEvent* event) {
     emit menuRequested();
     return;
   }
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    event->accept();
+    emit detailsRequested();
+    return;
+  }
   QWidget::keyPressEvent(event);
 }
 

@@ -69,6 +69,8 @@ class CalendarGrid : public QWidget {
   // The menu key, Shift+F10 or the system's keyboard request for a context
   // menu, while the grid has the focus.
   void menuRequested();
+  // Enter (Return, or Enter on the keypad) while the grid has the focus.
+  void detailsRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

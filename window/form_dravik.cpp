@@ -600,6 +600,15 @@ void FormDravik::PrepareWindow() {
       SelectDay(int16_t(c));
       FocusGrid();
     });
+    // A double-click opens the details of its day (a cell outside the month
+    // changes nothing and opens nothing).
+    for (ClickLabel* label : {LBDay_[size_t(c)], LBDayNL_[size_t(c)]})
+      connect(label, &ClickLabel::doubleClicked, this, [this, c] {
+        if (!view_.CellDay(c)) return;
+        SelectDay(int16_t(c));
+        FocusGrid();
+        OpenDetails();
+      });
   }
   Picture1->RaiseLines();
 
@@ -645,6 +654,7 @@ void FormDravik::ShowView() {
   }
   if (laidOutGrid_ != view_.GridRevision()) LayOutGrid();
   LayOutSelection();
+  LayOutDetails();
 }
 
 void FormDravik::LayOutGrid() {

@@ -44,10 +44,12 @@ class ClickLabel : public QLabel {
 
  signals:
   void clicked();
+  void doubleClicked();  // with the left button, after the click of its first press
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
@@ -119,6 +121,17 @@ class FormDravik : public QWidget {
   // the text and what is wrong with it.
   void AskAndGoToDate();
   QDialog* GoToDateBox() const { return goToDate_; }
+
+  // Enter on the grid and 详情… in its menu: the details view of the selected
+  // day (DetailsBox), a tool window beside the window holding the day's text
+  // (CalendarView::DetailsText), which follows the selection, the month, the
+  // time scale and the script while it is open.  Opening it leaves the focus
+  // where it was, so that the keys go on moving the day; when it is open
+  // already, the focus goes into its text.  Esc or 关闭 closes it and the
+  // focus returns to the grid.  A double-click on a day opens it too, or
+  // raises it, and leaves the focus in the grid.
+  void ShowDetails();
+  QDialog* DetailsBox() const { return details_; }
 
   // F1: the keys and the menu items; 关于: the version, the licence and where
   // the data come from.  Both through the message function.
@@ -223,6 +236,7 @@ class FormDravik : public QWidget {
   // The keyboard face of the grid and its context menu.
   CalendarGrid* Grid = nullptr;
   QMenu* GridMenu = nullptr;
+  QAction* DetailsAction = nullptr;  // 详情…, Enter
   QAction* CopyAction = nullptr;
   QAction* GoToDateAction = nullptr;
   QAction* TodayAction = nullptr;
@@ -264,12 +278,19 @@ class FormDravik : public QWidget {
   void LayOutPanel();      // the panel's texts on their lines, clear of each other
   void ShowClock();        // the clock's text, and its accessible name once a minute
   void ShowMessage(const QString& text, MessageIcon icon, const QString& title = {});  // titled as the window by default
+  // The details view: its action (Enter, 详情…); the view shown, placed
+  // beside the window when it opens, the focus left where it is; its texts,
+  // those of the selected day.
+  void CreateDetailsAction();
+  void OpenDetails();
+  void LayOutDetails();
 
   CalendarView view_;
   DateConversions conversions_{view_.Table()};
   int laidOutGrid_ = -1;     // the view's grid revision the cells show
   bool clockShown_ = false;  // LBNow shows the time (it shows its caption until the first tick)
   QPointer<QDialog> goToDate_;  // the go-to-date box while it is open
+  QPointer<QDialog> details_;   // the details view, made when first opened
   std::array<ClickLabel*, 42> LBDay_{};
   std::array<ClickLabel*, 42> LBDayNL_{};
 };

@@ -169,6 +169,7 @@ void FormDravik::CreateKeyboardAndMenus() {
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
   // The grid's actions: in its context menu and as its keys.
+  CreateDetailsAction();
   CopyAction = new QAction(this);
   CopyAction->setShortcut(QKeySequence::Copy);
   CopyAction->setShortcutContext(Qt::WidgetShortcut);
@@ -236,7 +237,7 @@ void FormDravik::CreateKeyboardAndMenus() {
 
   GridMenu = new QMenu(this);
   GridMenu->setObjectName(QStringLiteral("GridMenu"));
-  GridMenu->addActions({CopyAction, GoToDateAction, TodayAction});
+  GridMenu->addActions({DetailsAction, CopyAction, GoToDateAction, TodayAction});
   GridMenu->addSeparator();
   GridMenu->addActions(TimeScaleActions->actions());
   GridMenu->addAction(TimeScaleStatusAction);
@@ -299,6 +300,7 @@ void FormDravik::ShowAccessibleTexts() {
     if (QWidget* picture = findChild<QWidget*>(QString::fromUtf8(name))) picture->setAccessibleName(picture->toolTip());
 
   // The grid's menu.
+  DetailsAction->setText(Tr("详情…"));
   CopyAction->setText(Tr("复制"));
   GoToDateAction->setText(Tr("转到日期…"));
   TodayAction->setText(Tr("今天"));

@@ -168,8 +168,7 @@ QString CalendarView::GridHelp() const { return GridHelpText(Scale(), Script());
 
 QString CalendarView::CellTooltip(int cell) const {
   const wannianli::DayInfo* day = DayOfCell(cell);
-  const QString hint = GridHintText(Scale(), Script());
-  return day ? DayTooltip(*day, Script()) + QStringLiteral("\n\n") + hint : hint;
+  return day ? DayTooltip(*day, Script()) + QStringLiteral("\n\n") + TimeScaleStatus(Scale(), Script()) : QString();
 }
 
 QString CalendarView::CellName(int cell) const {
@@ -180,4 +179,9 @@ QString CalendarView::CellName(int cell) const {
 QString CalendarView::CopyText() const {
   const wannianli::DayInfo* day = selected_ ? Described(*selected_) : nullptr;
   return day ? DayCopyText(*day, Script()) : QString();
+}
+
+QString CalendarView::DetailsText() const {
+  const wannianli::DayInfo* day = selected_ ? Described(*selected_) : nullptr;
+  return day ? DayDetailsText(*day, Scale(), Script()) : QString();
 }

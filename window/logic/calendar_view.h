@@ -113,13 +113,15 @@ class CalendarView {
 
   // The grid's help (keys, menu, time scale), as F1 shows it.
   QString GridHelp() const;
-  // The tooltip of a cell: the whole day, a blank line, the hint of F1 and
-  // the time scale (GridHintText); the hint alone outside the month.
+  // The tooltip of a cell: the whole day, a blank line and the time scale;
+  // empty outside the month.  The keys are told by GridHelp, not here.
   QString CellTooltip(int cell) const;
   // The whole day as a screen reader reads the cell; empty outside the month.
   QString CellName(int cell) const;
   // The selected day's description for the clipboard; empty when none.
   QString CopyText() const;
+  // The details view of the selected day (DayDetailsText); empty when none.
+  QString DetailsText() const;
 
  private:
   const wannianli::DayInfo* DayOfCell(int cell) const;

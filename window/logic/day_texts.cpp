@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QStringList>
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -94,6 +95,48 @@ QStringList TermAndFestivalLines(const DayInfo& day, Script script) {
   return lines;
 }
 
+// The twelve double-hours of a day in two lines of six, 子 to 巳 and 午 to 亥,
+// the second under the first: a narrow view breaks no pair at a line's end.
+QString HoursLines(wannianli::Ganzhi day, Script script) {
+  const QString caption = WindowText("时辰：", script);
+  QStringList halves[2];
+  int branch = 0;
+  for (const wannianli::Ganzhi hour : wannianli::DoubleHoursOf(day)) halves[branch++ / 6] << GanzhiText(hour);
+  return caption + halves[0].join(u' ') + u'\n' + QString(caption.size(), QChar(0x3000)) + halves[1].join(u' ');
+}
+
+// The almanac of a day, a fact a line, as the details view writes it.
+QStringList AlmanacLines(const DayInfo& day, Script script) {
+  const wannianli::Almanac& almanac = day.almanac;
+  const std::array<std::string_view, 2> sayings = wannianli::PengzuSayings(day.pillars.day, script);
+  QStringList lines{
+      WindowText("建除：", script) + FromUtf8(wannianli::DutyName(almanac.duty, script)),
+      WindowText("值神：", script) + FromUtf8(wannianli::SpiritName(almanac.spirit, script)) + u' ' +
+          WindowText(almanac.yellowPath ? "黄道" : "黑道", script),
+      WindowText("冲煞：", script) + WindowText("冲%1 %2 煞%3", script)
+                                         .arg(FromUtf8(wannianli::AnimalName(almanac.clash.Branch(), script)),
+                                              FromUtf8(wannianli::Name(almanac.clash, script)),
+                                              FromUtf8(wannianli::DirectionName(almanac.sha, script))),
+      WindowText("星宿：", script) + FromUtf8(wannianli::MansionFullName(almanac.mansion, script)) + u' ' +
+          WindowText(almanac.mansionAuspicious ? "吉" : "凶", script),
+      WindowText("彭祖百忌：", script) + FromUtf8(sayings[0]) + u' ' + FromUtf8(sayings[1]),
+      WindowText("物候：", script) + FromUtf8(wannianli::PentadName(almanac.pentad, script))};
+  // 数九 and 三伏 with the day of the period: 三九第5天.
+  const QString dayOfPeriod = WindowText("第%1天", script);
+  if (almanac.nine)
+    lines << WindowText("数九：", script) + FromUtf8(wannianli::NineName(almanac.nine->number, script)) +
+                 dayOfPeriod.arg(almanac.nine->day);
+  if (almanac.dogDays)
+    lines << WindowText("三伏：", script) + FromUtf8(wannianli::DogDaysName(almanac.dogDays->number, script)) +
+                 dayOfPeriod.arg(almanac.dogDays->day);
+  // The phase of the day, then the principal phase that falls on it with its minute.
+  QString moon = WindowText("月相：", script) + FromUtf8(wannianli::MoonShapeName(almanac.moon, script));
+  for (const wannianli::MoonPhaseEvent& event : almanac.moonEvents)
+    moon += u' ' + FromUtf8(wannianli::MoonPhaseName(event.phase, script)) + u' ' + MinuteOfDay(event.instant);
+  lines << moon;
+  return lines;
+}
+
 }  // namespace
 
 QString SolarTermWithTime(QDate date, TimeScale scale, Script script) {
@@ -156,6 +199,19 @@ QString DayTooltip(const DayInfo& day, Script script) {
   return lines.join(u'\n');
 }
 
+QString DayDetailsText(const DayInfo& day, TimeScale scale, Script script) {
+  QStringList lines{LongDate(day.date), WindowText("农历：", script) + LunarDate(day, script)};
+  if (const QString computed = ComputedLunarLine(day, script); !computed.isEmpty()) lines << computed;
+  if (day.newMoon) lines << WindowText("朔：", script) + MinuteOfDay(*day.newMoon);
+  lines << WindowText("干支：", script) + SixCharacters(day.pillars)
+        << WindowText("纳音：", script) + FromUtf8(wannianli::Nayin(day.pillars.year, script))
+        << HoursLines(day.pillars.day, script);
+  lines << TermAndFestivalLines(day, script);
+  lines << QString() << AlmanacLines(day, script);
+  lines << QString() << TimeScaleStatus(scale, script);
+  return lines.join(u'\n');
+}
+
 QString DayCopyText(QDate date, TimeScale scale, Script script) {
   const std::optional<DayInfo> day = Described(date, scale);
   return day ? DayCopyText(*day, script) : QString();
@@ -186,10 +242,12 @@ QString GridHelpText(TimeScale scale, Script script) {
                     "Home 今天　End 本月最后一天\n"
                     "Ctrl+Home 本月第一天　Ctrl+End 本月最后一天\n"
                     "Ctrl+C 复制所选日期　Ctrl+G 转到日期\n"
+                    "回车或双击 详情（已打开时再按回车转入详情，Esc 关闭）\n"
                     "Shift+F10 或菜单键 打开菜单　F1 本说明\n"
                     "Tab 在年份、月份、今、月历与查询之间移动\n"
                     "\n"
                     "菜单（右键单击月历，Shift+F10 或菜单键）\n"
+                    "详情…：所选日期的全部说明与黄历，随所选日期更新\n"
                     "复制：所选日期的说明\n"
                     "转到日期…：公历日期、月份或农历日期\n"
                     "今天：显示今天\n"
@@ -206,8 +264,4 @@ QString GridHelpText(TimeScale scale, Script script) {
                     "\n",
                     script) +
          WindowText("当前：", script) + TimeScaleStatus(scale, script);
-}
-
-QString GridHintText(TimeScale scale, Script script) {
-  return WindowText("F1 查看按键与菜单\n", script) + TimeScaleStatus(scale, script);
 }

@@ -1,6 +1,7 @@
 // What the window says about one day beyond the grid and the panel: the name
 // a screen reader reads for a grid cell, the cell's tooltip, the text that
-// Ctrl+C copies, and the help and time-scale texts of the grid.  Written from
+// Ctrl+C copies, the text of the details view, and the help and time-scale
+// texts of the grid.  Written from
 // the library's description of the day (wannianli::Describe), so the window
 // only hands them to its widgets.  Each takes the script its names and words
 // are written in (Simplified unless given); each that takes a date describes
@@ -46,6 +47,20 @@ QString DayCopyText(QDate date, wannianli::TimeScale scale = wannianli::TimeScal
                     wannianli::Script script = wannianli::Script::Simplified);
 QString DayCopyText(const wannianli::DayInfo& day, wannianli::Script script = wannianli::Script::Simplified);
 
+// The details view of a day, one fact a line.  First what the panel shows
+// (the date and weekday, the lunar date with the year's animal, the six
+// characters, the 纳音 of the year, the twelve double-hours in two lines of
+// six), with the new moon on 初一, the solar term with its time, the
+// festivals and the day by notice as the tooltip writes them; after a blank
+// line the almanac: 建除 (建除：成), 值神 with 黄道 or 黑道 (值神：司命 黄道),
+// the clash and the 煞 (冲煞：冲龙 丙辰 煞北), the mansion (星宿：室火猪 吉),
+// 彭祖百忌, the pentad (物候), 数九 and 三伏 with the day of the period where
+// the day is in one (数九：三九第5天), and the Moon's phase with the phase
+// that falls on the day and its minute (月相：满月 望 21:38); after a blank
+// line the time scale.
+QString DayDetailsText(const wannianli::DayInfo& day, wannianli::TimeScale scale,
+                       wannianli::Script script = wannianli::Script::Simplified);
+
 // The time of a solar term on the day, to the minute (cut, not rounded, so a
 // term at 23:59:40 stays on its day), e.g. 冬至 04:50; empty on a day without
 // a term.
@@ -68,7 +83,3 @@ QString TimeScaleStatus(wannianli::TimeScale scale, wannianli::Script script = w
 // found dates, then the time scale in use: what F1 shows, and the accessible
 // description of the grid.
 QString GridHelpText(wannianli::TimeScale scale, wannianli::Script script = wannianli::Script::Simplified);
-
-// The help part of a cell's tooltip: where the keys are told (F1), then the
-// time scale in use.
-QString GridHintText(wannianli::TimeScale scale, wannianli::Script script = wannianli::Script::Simplified);

@@ -286,10 +286,12 @@ PageUp/PageDown 上月、下月（日子不变，月份短时取月末）
 Home 今天　End 本月最后一天
 Ctrl+Home 本月第一天　Ctrl+End 本月最后一天
 Ctrl+C 复制所选日期　Ctrl+G 转到日期
+回车或双击 详情（已打开时再按回车转入详情，Esc 关闭）
 Shift+F10 或菜单键 打开菜单　F1 本说明
 Tab 在年份、月份、今、月历与查询之间移动
 
 菜单（右键单击月历，Shift+F10 或菜单键）
+详情…：所选日期的全部说明与黄历，随所选日期更新
 复制：所选日期的说明
 转到日期…：公历日期、月份或农历日期
 今天：显示今天
@@ -311,10 +313,12 @@ PageUp/PageDown 上月、下月（日子不變，月份短時取月末）
 Home 今天　End 本月最後一天
 Ctrl+Home 本月第一天　Ctrl+End 本月最後一天
 Ctrl+C 複製所選日期　Ctrl+G 轉到日期
+回車或雙擊 詳情（已打開時再按回車轉入詳情，Esc 關閉）
 Shift+F10 或選單鍵 打開選單　F1 本說明
 Tab 在年份、月份、今、月曆與查詢之間移動
 
 選單（右鍵單擊月曆，Shift+F10 或選單鍵）
+詳情…：所選日期的全部說明與黃曆，隨所選日期更新
 複製：所選日期的說明
 轉到日期…：公曆日期、月份或農曆日期
 今天：顯示今天
@@ -329,12 +333,6 @@ Tab 在年份、月份、今、月曆與查詢之間移動
 
 查詢結果：單擊或回車顯示該日，Ctrl+C 複製所選日期
 
-</translation>
-    </message>
-    <message>
-        <source>F1 查看按键与菜单
-</source>
-        <translation>F1 查看按鍵與選單
 </translation>
     </message>
     <message>
@@ -525,6 +523,15 @@ Tab 在年份、月份、今、月曆與查詢之間移動
         <source>保存为日历文件…</source>
         <translation>儲存為日曆檔案…</translation>
     </message>
+    <!-- The details view of the selected day: its window, its menu item and the almanac's lines -->
+    <message>
+        <source>详情…</source>
+        <translation>詳情…</translation>
+    </message>
+    <message>
+        <source>日期详情</source>
+        <translation>日期詳情</translation>
+    </message>
     <message>
         <source>关闭</source>
         <translation>關閉</translation>
@@ -544,6 +551,70 @@ Tab 在年份、月份、今、月曆與查詢之間移動
     <message>
         <source>未能保存 %1：%2</source>
         <translation>未能儲存 %1：%2</translation>
+    </message>
+    <message>
+        <source>时辰：</source>
+        <translation>時辰：</translation>
+    </message>
+    <message>
+        <source>建除：</source>
+        <translation>建除：</translation>
+    </message>
+    <message>
+        <source>值神：</source>
+        <translation>值神：</translation>
+    </message>
+    <message>
+        <source>黄道</source>
+        <translation>黃道</translation>
+    </message>
+    <message>
+        <source>黑道</source>
+        <translation>黑道</translation>
+    </message>
+    <message>
+        <source>冲煞：</source>
+        <translation>沖煞：</translation>
+    </message>
+    <message>
+        <source>冲%1 %2 煞%3</source>
+        <translation>沖%1 %2 煞%3</translation>
+    </message>
+    <message>
+        <source>星宿：</source>
+        <translation>星宿：</translation>
+    </message>
+    <message>
+        <source>吉</source>
+        <translation>吉</translation>
+    </message>
+    <message>
+        <source>凶</source>
+        <translation>凶</translation>
+    </message>
+    <message>
+        <source>彭祖百忌：</source>
+        <translation>彭祖百忌：</translation>
+    </message>
+    <message>
+        <source>物候：</source>
+        <translation>物候：</translation>
+    </message>
+    <message>
+        <source>数九：</source>
+        <translation>數九：</translation>
+    </message>
+    <message>
+        <source>三伏：</source>
+        <translation>三伏：</translation>
+    </message>
+    <message>
+        <source>第%1天</source>
+        <translation>第%1天</translation>
+    </message>
+    <message>
+        <source>月相：</source>
+        <translation>月相：</translation>
     </message>
 </context>
 </TS>

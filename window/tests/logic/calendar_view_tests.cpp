@@ -279,22 +279,27 @@ TEST(CalendarView, TheYearTableFollowsTheShownYear) {
   EXPECT_TRUE(view.Table().Holds(2030));
 }
 
-TEST(CalendarView, TooltipsNamesAndCopiedTextOfTheCells) {
-  const CalendarView view(At(2026y / December / 22));
+TEST(CalendarView, TooltipsNamesCopiedAndDetailsTextsOfTheCells) {
+  CalendarView view(At(2026y / December / 22));
   const int cell = view.SelectedCell();
   ASSERT_EQ(cell, 23);  // December 2026 begins on a Tuesday
   EXPECT_EQ(view.CellDate(cell), QDate(2026, 12, 22));
   EXPECT_EQ(view.CellName(cell), "2026年12月22日 星期二 农历十一月十四 冬至");
-  EXPECT_EQ(view.CellTooltip(cell), DayTooltip(QDate(2026, 12, 22)) + "\n\nF1 查看按键与菜单\n按力学时推算（默认，不计ΔT）");
+  // The day and the time scale; the keys are told by F1 (GridHelp), not here.
+  EXPECT_EQ(view.CellTooltip(cell), DayTooltip(QDate(2026, 12, 22)) + "\n\n按力学时推算（默认，不计ΔT）");
   EXPECT_EQ(view.CopyText(), DayCopyText(QDate(2026, 12, 22)));
-  // Outside the month: no day, the hint alone.
+  EXPECT_EQ(view.DetailsText(), DayDetailsText(*wannianli::Describe(2026y / December / 22), TimeScale::Dynamical));
+  // Outside the month: no day, nothing to tell.
   for (const int empty : {0, 1, 33, 41}) {
     EXPECT_FALSE(view.CellDate(empty).isValid()) << empty;
     EXPECT_TRUE(view.CellName(empty).isEmpty()) << empty;
-    EXPECT_EQ(view.CellTooltip(empty), "F1 查看按键与菜单\n按力学时推算（默认，不计ΔT）") << empty;
+    EXPECT_TRUE(view.CellTooltip(empty).isEmpty()) << empty;
   }
   EXPECT_EQ(view.CellDay(42), std::nullopt);
   EXPECT_EQ(view.CellDay(-1), std::nullopt);
+  // No day selected: no details.
+  ASSERT_TRUE(view.ShowMonth(2027y / January));
+  EXPECT_TRUE(view.DetailsText().isEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "contrast.h"
 #include "date_input.h"
 #include "day_texts.h"
@@ -99,7 +101,7 @@ TEST(DayTexts, ThePrintedCalendarsShowNoTimeTheyDoNotKnowAndSayWhereTheRuleDiffe
   EXPECT_FALSE(DayTooltip({1645, 7, 23}, TimeScale::Historical).contains(u':'));
 }
 
-TEST(DayTexts, EachReckoningIsNamedInTheHelpAndTheHint) {
+TEST(DayTexts, EachReckoningIsNamedInTheHelp) {
   const struct {
     TimeScale scale;
     QString status;
@@ -111,7 +113,6 @@ TEST(DayTexts, EachReckoningIsNamedInTheHelpAndTheHint) {
   for (const auto& c : cases) {
     EXPECT_EQ(TimeScaleStatus(c.scale), c.status);
     EXPECT_TRUE(GridHelpText(c.scale).endsWith("当前：" + c.status));
-    EXPECT_EQ(GridHintText(c.scale), "F1 查看按键与菜单\n" + c.status);
   }
   // The help names the three menu items.
   for (const char* item : {"按本历法推算：", "按世界时（ΔT）推算：", "按历史历书："})
@@ -149,15 +150,61 @@ TEST(DayTexts, DaysOffAndWorkingDaysByNotice) {
   }
 }
 
-TEST(DayTexts, TheHelpNamesEveryKeyAndTheTooltipsOnlyWhereItIs) {
+TEST(DayTexts, TheHelpNamesEveryKey) {
   const QString help = GridHelpText(TimeScale::Dynamical);
   for (const char* key : {"←→", "↑↓", "PageUp/PageDown", "Home", "End", "Ctrl+Home", "Ctrl+End", "Ctrl+C", "Ctrl+G",
-                          "Shift+F10", "菜单键", "F1", "Tab", "回车"})
+                          "Shift+F10", "菜单键", "F1", "Tab", "回车或双击 详情", "Esc"})
     EXPECT_TRUE(help.contains(QString::fromUtf8(key))) << key;
-  // The tooltip of a cell names F1 and the time scale, not the keys.
-  const QString hint = GridHintText(TimeScale::Universal);
-  EXPECT_EQ(hint, "F1 查看按键与菜单\n按世界时（ΔT）推算");
-  EXPECT_FALSE(hint.contains("PageUp"));
+}
+
+TEST(DayTexts, TheDetailsOfADayWithItsAlmanac) {
+  using namespace std::chrono;
+  // 春节 2026, a 壬戌 day of the 寅 month in 七九, the new moon in the evening.
+  const std::optional<wannianli::DayInfo> spring = wannianli::Describe(sys_days{2026y / February / 17});
+  ASSERT_TRUE(spring);
+  const QString details = DayDetailsText(*spring, TimeScale::Dynamical);
+  EXPECT_EQ(details.section(u'\n', 0, 9),
+            "2026年2月17日 星期二\n"
+            "农历：丙午(马)年正月初一\n"
+            "朔：20:02\n"
+            "干支：丙午年 庚寅月 壬戌日\n"
+            "纳音：天河水\n"
+            "时辰：庚子 辛丑 壬寅 癸卯 甲辰 乙巳\n"
+            "　　　丙午 丁未 戊申 己酉 庚戌 辛亥\n"
+            "节日：春节\n"
+            "休班：春节 休\n");  // the day as the panel and the tooltip tell it, then a blank line
+  EXPECT_EQ(details.section(u'\n', 10),
+            "建除：成\n"
+            "值神：司命 黄道\n"
+            "冲煞：冲龙 丙辰 煞北\n"
+            "星宿：室火猪 吉\n"
+            "彭祖百忌：壬不泱水更难提防 戌不吃犬作怪上床\n"
+            "物候：鱼陟负冰\n"
+            "数九：七九第5天\n"
+            "月相：新月 朔 20:02\n"
+            "\n"
+            "按力学时推算（默认，不计ΔT）");
+  EXPECT_TRUE(DayDetailsText(*spring, TimeScale::Universal, wannianli::Script::Traditional)
+                  .contains("\n沖煞：沖龍 丙辰 煞北\n星宿：室火豬 吉\n"));
+
+  // 数九 and 三伏 where the day is in one; the phase that falls on the day, or the shape alone.
+  const struct {
+    year_month_day date;
+    const char* periods;  // the line of 数九 or 三伏, empty for none
+    const char* moon;
+  } cases[] = {
+      {2026y / July / 29, "三伏：中伏第5天", "月相：满月 望 22:36"},
+      {2025y / December / 22, "数九：一九第2天", "月相：蛾眉月"},
+      {2026y / October / 10, "", "月相：新月 朔 23:51"},  // a minute of its day late in the evening
+  };
+  for (const auto& c : cases) {
+    const std::optional<wannianli::DayInfo> day = wannianli::Describe(sys_days{c.date});
+    ASSERT_TRUE(day);
+    const QStringList lines = DayDetailsText(*day, TimeScale::Dynamical).split(u'\n');
+    const QStringList periods = lines.filter(QRegularExpression("^(数九|三伏)："));
+    EXPECT_EQ(periods.join(u'|'), c.periods) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(c.moon)) << lines.join(u'\n').toStdString();
+  }
 }
 
 TEST(Contrast, MeasuresAndMendsTextOnColouredCells) {

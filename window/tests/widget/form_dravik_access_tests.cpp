@@ -482,6 +482,78 @@ TEST_F(FormDravikAccessTest, TheGoToDateBoxStaysOpenWithTheTextAndSaysWhatIsWron
   EXPECT_EQ(Text("Lb选定日"), "2033-12-22");
 }
 
+// ---------------------------------------------------------------- details
+
+TEST_F(FormDravikAccessTest, TheDetailsViewOpensBesideFollowsTheDayAndClosesWithEsc) {
+  Open(Clock(2026, 2, 17));
+  // Enter opens it and leaves the keys with the grid.
+  Type(Qt::Key_Return);
+  QDialog* box = form_->DetailsBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_FALSE(box->isModal());
+  EXPECT_EQ(QApplication::focusWidget(), form_->Grid);
+  const QRect screen = form_->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(box->frameGeometry())) << box->frameGeometry().x() << "," << box->frameGeometry().y();
+  auto* text = box->findChild<QPlainTextEdit*>("DetailsText");
+  ASSERT_NE(text, nullptr);
+  EXPECT_TRUE(text->toPlainText().contains("\n冲煞：冲龙 丙辰 煞北\n")) << text->toPlainText().toStdString();
+
+  // It follows the arrows and the month; the focus stays in the grid.
+  Type(Qt::Key_Right);
+  EXPECT_EQ(Text("Lb选定日"), "2026-02-18");
+  EXPECT_TRUE(text->toPlainText().startsWith("2026年2月18日 星期三\n")) << text->toPlainText().toStdString();
+  Type(Qt::Key_PageDown);
+  EXPECT_TRUE(text->toPlainText().startsWith("2026年3月18日 星期三\n")) << text->toPlainText().toStdString();
+  EXPECT_EQ(text->toPlainText(), form_->View().DetailsText());
+
+  // A screen reader finds a named text it can read and move through.
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(text);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->text(QAccessible::Name), "日期详情");
+  EXPECT_TRUE(read->state().focusable);
+  EXPECT_TRUE(read->state().readOnly);
+  ASSERT_NE(read->textInterface(), nullptr);
+  EXPECT_EQ(read->textInterface()->text(0, read->textInterface()->characterCount()), text->toPlainText());
+
+  // Enter again: the focus goes into the text, to select and copy it.
+  Type(Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == text; }));
+  Type(Qt::Key_A, Qt::ControlModifier);
+  Type(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), text->toPlainText());
+  EXPECT_TRUE(box->isVisible()) << "Enter in the text closes nothing";
+  Type(Qt::Key_Return);
+  EXPECT_TRUE(box->isVisible());
+
+  // Esc closes it, and the keys go back to the grid.
+  Type(Qt::Key_Escape);
+  EXPECT_FALSE(box->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form_->Grid; }));
+
+  // Enter on an item of the menu is that item's; 详情… opens the view.
+  form_->ShowGridMenuAtSelection();
+  form_->GridMenu->setActiveAction(form_->TodayAction);
+  QTest::keyClick(form_->GridMenu, Qt::Key_Return);
+  EXPECT_EQ(Text("Lb选定日"), "2026-02-17");
+  EXPECT_FALSE(box->isVisible());
+  form_->DetailsAction->trigger();
+  EXPECT_TRUE(box->isVisible());
+  box->close();
+
+  // A double-click on a day opens the view on that day.
+  const int cell = CellOfDay(20);
+  QTest::mouseDClick(form_->LBDayNL(cell), Qt::LeftButton);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(Text("Lb选定日"), "2026-02-20");
+  EXPECT_TRUE(text->toPlainText().startsWith("2026年2月20日 星期五\n"));
+  EXPECT_EQ(QApplication::focusWidget(), form_->Grid);
+  // Outside the month: nothing.
+  box->close();
+  QTest::mouseDClick(form_->LBDayNL(41), Qt::LeftButton);
+  EXPECT_FALSE(box->isVisible());
+}
+
 // ------------------------------------------------------------------ panel
 
 TEST_F(FormDravikAccessTest, ThePanelsTextsStayOnTheirLinesAndClearOfEachOther) {

@@ -505,8 +505,8 @@ TEST_F(FormDravikTest, ScreenReadersGetNamesRolesAndTheWholeDayOfEachCell) {
 TEST_F(FormDravikTest, CellTooltipsTellTheDayTheTermTimeAndTheFestivals) {
   Open(Clock(2026, 12, 22));
   const QString winter = form_->LBDayNL(CellOfDay(22))->toolTip();
-  for (const char* part : {"2026年12月22日 星期二", "丙午(马)年十一月十四", "丙午年 庚子月", "冬至 04:51",
-                           "F1 查看按键与菜单", "按力学时推算"})
+  for (const char* part :
+       {"2026年12月22日 星期二", "丙午(马)年十一月十四", "丙午年 庚子月", "冬至 04:51", "按力学时推算"})
     EXPECT_TRUE(winter.contains(QString::fromUtf8(part))) << part << "\n" << winter.toStdString();
   EXPECT_EQ(form_->LBDay(CellOfDay(22))->toolTip(), winter);
 
@@ -522,9 +522,10 @@ TEST_F(FormDravikTest, CellTooltipsTellTheDayTheTermTimeAndTheFestivals) {
       << form_->LBDayNL(CellOfDay(17))->toolTip().toStdString();
   EXPECT_FALSE(form_->LBDayNL(CellOfDay(16))->toolTip().contains("朔"));
   EXPECT_TRUE(form_->LBDayNL(CellOfDay(3))->toolTip().contains("节日：元宵") == false);
-  // The keys are told by F1, not in every tooltip; outside the month only that.
+  // The keys are told by F1 and the menu, not in the tooltips; outside the month none.
+  EXPECT_FALSE(winter.contains("F1")) << winter.toStdString();
   EXPECT_FALSE(winter.contains("PageUp"));
-  EXPECT_TRUE(form_->LBDay(41)->toolTip().startsWith("F1"));
+  EXPECT_TRUE(form_->LBDay(41)->toolTip().isEmpty());
 }
 
 TEST_F(FormDravikTest, CopyAndTheContextMenu) {
@@ -542,7 +543,7 @@ TEST_F(FormDravikTest, CopyAndTheContextMenu) {
   QStringList entries;
   for (QAction* action : form_->GridMenu->actions())
     if (!action->isSeparator()) entries << action->text();
-  EXPECT_EQ(entries, QStringList({"复制", "转到日期…", "今天", "按本历法推算", "按世界时（ΔT）推算", "按历史历书",
+  EXPECT_EQ(entries, QStringList({"详情…", "复制", "转到日期…", "今天", "按本历法推算", "按世界时（ΔT）推算", "按历史历书",
                                  "当前：按力学时推算（默认，不计ΔT）", "显示休班", "在月历中显示节日", "农历周年…",
                                  "简体字", "繁體字", "关于"}));
   Type(Qt::Key_F10, Qt::ShiftModifier);
@@ -809,14 +810,14 @@ TEST_F(FormDravikTest, TraditionalCharactersUnderATaiwanLocaleUntilSimplifiedIsC
 
   // Tooltips, accessible names, the menu, messages.
   const QString tip = form_->LBDayNL(CellOfDay(10))->toolTip();
-  for (const char* part : {"農曆：甲辰(龍)年正月初一", "朔：", "節日：春節", "F1 查看按鍵與選單", "按力學時推算"})
+  for (const char* part : {"農曆：甲辰(龍)年正月初一", "朔：", "節日：春節", "按力學時推算"})
     EXPECT_TRUE(tip.contains(QString::fromUtf8(part))) << part << "\n" << tip.toStdString();
   EXPECT_EQ(form_->Text4->accessibleName(), "終止日期");
   EXPECT_EQ(form_->Grid->CellName(CellOfDay(10)), "2024年2月10日 星期六 農曆正月初一 春節 休 今天 已選");
   QStringList entries;
   for (QAction* action : form_->GridMenu->actions())
     if (!action->isSeparator()) entries << action->text();
-  EXPECT_EQ(entries, QStringList({"複製", "轉到日期…", "今天", "按本曆法推算", "按世界時（ΔT）推算", "按歷史曆書",
+  EXPECT_EQ(entries, QStringList({"詳情…", "複製", "轉到日期…", "今天", "按本曆法推算", "按世界時（ΔT）推算", "按歷史曆書",
                                  "當前：按力學時推算（默認，不計ΔT）", "顯示休班", "在月曆中顯示節日", "農曆週年…",
                                  "简体字", "繁體字", "關於"}));
   form_->Text3->setText("");
@@ -833,11 +834,21 @@ TEST_F(FormDravikTest, TraditionalCharactersUnderATaiwanLocaleUntilSimplifiedIsC
       EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
     }
   }
+  // The details view, open when the script changes.
+  form_->FocusGrid();
+  Type(Qt::Key_Return);
+  ASSERT_NE(form_->DetailsBox(), nullptr);
+  auto* details = form_->DetailsBox()->findChild<QPlainTextEdit*>("DetailsText");
+  ASSERT_NE(details, nullptr);
+  EXPECT_EQ(form_->DetailsBox()->windowTitle(), "日期詳情");
+  EXPECT_TRUE(details->toPlainText().contains("\n農曆：甲辰(龍)年正月初一\n")) << details->toPlainText().toStdString();
   EXPECT_TRUE(UntranslatedWindowTexts().isEmpty()) << UntranslatedWindowTexts().join(u'|').toStdString();
 
   // 简体字 in the menu: everything in simplified at once, on the same day,
   // and so at the next start whatever the locale.
   form_->SimplifiedAction->trigger();
+  EXPECT_TRUE(details->toPlainText().contains("\n农历：甲辰(龙)年正月初一\n")) << details->toPlainText().toStdString();
+  EXPECT_EQ(form_->DetailsBox()->findChild<QPushButton*>("DetailsClose")->text(), "关闭");
   EXPECT_EQ(form_->Script(), wannianli::Script::Simplified);
   EXPECT_EQ(Text("Label1(1)"), "终止日期：");
   EXPECT_EQ(Text("Lb年代"), "甲辰(龙)年正月初一");

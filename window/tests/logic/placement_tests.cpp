@@ -1,0 +1,37 @@
+// Where the details view goes beside the window.
+#include <gtest/gtest.h>
+
+#include "placement.h"
+
+namespace {
+
+TEST(Placement, BesideTheWindowWhereThereIsRoomAndAlwaysOnTheScreen) {
+  const QSize details(360, 470);
+  const QRect screen(0, 0, 1280, 800);
+  const struct {
+    const char* where;
+    QRect window, available;
+    QRect place;
+  } cases[] = {
+      {"right", {100, 100, 622, 470}, screen, {722, 100, 360, 470}},
+      {"right, to the last pixel", {298, 100, 622, 470}, screen, {920, 100, 360, 470}},
+      {"left", {600, 50, 622, 470}, screen, {240, 50, 360, 470}},
+      {"neither: against the right edge", {329, 165, 622, 470}, screen, {920, 165, 360, 470}},
+      {"neither: against the left edge", {300, 0, 622, 470}, {0, 0, 1000, 800}, {0, 0, 360, 470}},
+      {"moved up to end on the screen", {100, 600, 622, 470}, screen, {722, 330, 360, 470}},
+      {"window above the screen's top", {100, -50, 622, 470}, screen, {722, 0, 360, 470}},
+      {"cut to a small screen", {0, 0, 622, 470}, {0, 0, 800, 400}, {440, 0, 360, 400}},
+      {"a second screen", {1400, 100, 622, 470}, {1280, 0, 1920, 1040}, {2022, 100, 360, 470}},
+      {"no screen", {100, 100, 622, 470}, {}, {722, 100, 360, 470}},
+  };
+  for (const auto& c : cases) {
+    const QRect place = PlaceBeside(c.window, details, c.available);
+    EXPECT_EQ(place, c.place) << c.where << ": " << place.x() << "," << place.y() << " " << place.width() << "×"
+                              << place.height();
+    if (!c.available.isEmpty()) {
+      EXPECT_TRUE(c.available.contains(place)) << c.where;
+    }
+  }
+}
+
+}  // namespace
