@@ -2,9 +2,10 @@
 // (立春 and the day before it, leap months, festivals, the days around 1912,
 // 1928 and 1950, the ends of the range, the months of 9992 and 9993), the
 // window's panel and tooltip texts and `nongli day DATE --json` give the same
-// lunar date, pillars, 纳音, solar term with its minute, and festivals.  Each
-// program writes the eleventh and twelfth months in its own style, so the
-// lunar dates are compared as dates.
+// lunar date, pillars, 纳音, solar term with its minute, festivals and
+// almanac (in the window's details view).  Each program writes the eleventh
+// and twelfth months in its own style, so the lunar dates are compared as
+// dates.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -147,5 +148,35 @@ TEST(DayAgreement, TheWindowAndNongliSayTheSameOfEachDay) {
     QStringList festivals;
     for (const QJsonValue& name : json[QStringLiteral("festivals")].toArray()) festivals << name.toString();
     EXPECT_EQ(FestivalText(date), festivals.join(u'、'));
+
+    // The almanac: each of nongli's values on its line of the details view.
+    const QJsonObject almanac = json[QStringLiteral("almanac")].toObject();
+    const auto text = [&](const char* key) { return almanac[QString::fromLatin1(key)].toString(); };
+    const auto period = [&](const char* key) {
+      const QJsonValue value = almanac[QString::fromLatin1(key)];
+      return value.isNull() ? QString()
+                            : value[QStringLiteral("name")].toString() + u'第' +
+                                  QString::number(value[QStringLiteral("day")].toInt()) + u'天';
+    };
+    QStringList expected{
+        "建除：" + text("duty"),
+        "值神：" + text("spirit") + (almanac[QStringLiteral("yellowPath")].toBool() ? " 黄道" : " 黑道"),
+        "冲煞：冲" + text("clash") + u' ' + text("clashGanzhi") + " 煞" + text("sha"),
+        "星宿：" + text("mansionName"),
+        "彭祖百忌：" + almanac[QStringLiteral("pengzu")][0].toString() + u' ' +
+            almanac[QStringLiteral("pengzu")][1].toString(),
+        "物候：" + text("pentad"),
+        "月相：" + text("moonPhase"),
+    };
+    if (const QString nine = period("nine"); !nine.isEmpty()) expected << "数九：" + nine;
+    if (const QString dogDays = period("dogDays"); !dogDays.isEmpty()) expected << "三伏：" + dogDays;
+    for (const QJsonValue event : almanac[QStringLiteral("moonEvents")].toArray())
+      expected << event[QStringLiteral("phase")].toString() + u' ' +
+                      event[QStringLiteral("time")].toString().mid(11, 5);
+    const QString details = DayDetailsText(*wannianli::Describe(ToSysDays(date)), wannianli::TimeScale::Dynamical);
+    for (const QString& line : expected)
+      EXPECT_TRUE(details.contains(line)) << line.toStdString() << "\n" << details.toStdString();
+    if (almanac[QStringLiteral("nine")].isNull()) EXPECT_FALSE(details.contains("数九：")) << details.toStdString();
+    if (almanac[QStringLiteral("dogDays")].isNull()) EXPECT_FALSE(details.contains("三伏：")) << details.toStdString();
   }
 }
