@@ -176,7 +176,11 @@ TEST(DayAgreement, TheWindowAndNongliSayTheSameOfEachDay) {
     const QString details = DayDetailsText(*wannianli::Describe(ToSysDays(date)), wannianli::TimeScale::Dynamical);
     for (const QString& line : expected)
       EXPECT_TRUE(details.contains(line)) << line.toStdString() << "\n" << details.toStdString();
-    if (almanac[QStringLiteral("nine")].isNull()) EXPECT_FALSE(details.contains("数九：")) << details.toStdString();
-    if (almanac[QStringLiteral("dogDays")].isNull()) EXPECT_FALSE(details.contains("三伏：")) << details.toStdString();
+    if (almanac[QStringLiteral("nine")].isNull()) {
+      EXPECT_FALSE(details.contains("数九：")) << details.toStdString();
+    }
+    if (almanac[QStringLiteral("dogDays")].isNull()) {
+      EXPECT_FALSE(details.contains("三伏：")) << details.toStdString();
+    }
   }
 }
