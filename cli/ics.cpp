@@ -3,8 +3,8 @@
 #include <wannianli/calendar.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <future>
 #include <thread>
@@ -45,14 +45,6 @@ std::string CivilTimeName(std::chrono::year year, wannianli::Script script) {
   return text + std::string(zoneTime ? Say("（北京时间）", script) : Say("（北京地方平时）", script));
 }
 
-// The full moons (望) of the days first .. last, in order of time.
-std::vector<wannianli::MoonPhaseEvent> FullMoonsBetween(sys_days first, sys_days last, wannianli::TimeScale scale) {
-  std::vector<wannianli::MoonPhaseEvent> fullMoons = wannianli::MoonPhasesBetween(first, last, scale);
-  std::erase_if(fullMoons,
-                [](const wannianli::MoonPhaseEvent& event) { return event.phase != wannianli::MoonPhase::FullMoon; });
-  return fullMoons;
-}
-
 // The events of one Gregorian year: each day as the calendar describes it.
 // A day's festivals, each an event of its own, stand for its 初一 or 十五,
 // their descriptions giving the lunar date.  A full moon is an event of the
@@ -61,21 +53,20 @@ std::string YearEvents(int year, std::string_view stamp, const wannianli::Holida
                        wannianli::TimeScale scale, wannianli::Script script) {
   icalendar::Writer out(stamp);
   const sys_days first{std::chrono::year{year} / January / 1}, last{std::chrono::year{year} / December / 31};
-  const std::vector<wannianli::MoonPhaseEvent> fullMoons = FullMoonsBetween(first, last, scale);
-  auto fullMoon = fullMoons.begin();
   for (sys_days date = first; date <= last; date += days{1}) {
     const std::optional<wannianli::DayInfo> day = wannianli::Describe(date, *holidays, scale);
     if (!day) continue;
     if (day->holiday)
-      DayEvent(out, date, "holiday", wannianli::HolidayText(*day->holiday, script), texts::HolidayName(day->holiday->name, script),
-                day->holiday->offDay ? Say("放假", script) : Say("调休上班", script));
+      DayEvent(out, date, "holiday", wannianli::HolidayText(*day->holiday, script),
+               texts::HolidayName(day->holiday->name, script),
+               day->holiday->offDay ? Say("放假", script) : Say("调休上班", script));
     if (day->term) {
       DayEvent(out, date, "term", wannianli::SolarTermName(day->term->index, script),
-                day->term->timeKnown ? std::string(Say("交节时刻 ", script)) + TermLocalText(day->term->julianDay) + " " +
-                                           CivilTimeName(std::chrono::year{year}, script)
-                                     : std::string(Say("交节时刻 ", script)) + std::string(Say("时刻不详", script)) +
-                                           std::string(Say("（历书）", script)),
-                Say("节气", script));
+               day->term->timeKnown ? std::string(Say("交节时刻 ", script)) + TermLocalText(day->term->julianDay) +
+                                          " " + CivilTimeName(std::chrono::year{year}, script)
+                                    : std::string(Say("交节时刻 ", script)) + std::string(Say("时刻不详", script)) +
+                                          std::string(Say("（历书）", script)),
+               Say("节气", script));
     }
     const std::string lunarDate = wannianli::LunarDateText(day->lunar, kMonthStyle, script);
     for (size_t i = 0; i < day->festivals.size(); ++i) {
@@ -89,12 +80,13 @@ std::string YearEvents(int year, std::string_view stamp, const wannianli::Holida
                                       std::string(wannianli::LunarDayName(day->lunar.day, script));
       DayEvent(out, date, "lunar", monthAndDay, lunarDate, Say("农历", script));
     }
-    for (; fullMoon != fullMoons.end() && CivilDayOf(fullMoon->instant) == date; ++fullMoon) {
-      const std::string_view name = wannianli::MoonPhaseName(fullMoon->phase, script);
-      DayEvent(out, date, "fullmoon", name,
-               std::string(name) + " " + MinuteText(fullMoon->instant) + " " +
-                   CivilTimeName(std::chrono::year{year}, script),
-               "月相");
+    for (const wannianli::MoonPhaseEvent& phase : day->almanac.moonEvents) {
+      if (phase.phase != wannianli::MoonPhase::FullMoon) continue;
+      const std::string_view name = wannianli::MoonPhaseName(phase.phase, script);
+      DayEvent(
+          out, date, "fullmoon", name,
+          std::string(name) + " " + MinuteText(phase.instant) + " " + CivilTimeName(std::chrono::year{year}, script),
+          "月相");
     }
   }
   return out.Take();
@@ -107,9 +99,9 @@ void WriteLunarCalendarIcs(int first, int last, std::string_view stamp, const wa
                            const std::function<void(std::string_view)>& write) {
   icalendar::Writer out(stamp);
   const std::string calendar = std::string(Say("农历", script)) + " ";
-  out.Begin(first == last ? calendar + std::to_string(first)
-                          : calendar + std::to_string(first) + "–" + std::to_string(last),
-            kProducer);
+  out.Begin(
+      first == last ? calendar + std::to_string(first) : calendar + std::to_string(first) + "–" + std::to_string(last),
+      kProducer);
   write(out.Take());
 
   // The years are computed on all cores, a few ahead of the one being
