@@ -53,13 +53,13 @@ std::vector<std::string> AlmanacLines(const wannianli::DayInfo& info, Script scr
   std::vector<std::string> lines = {
       "建除  " + std::string(wannianli::DutyName(almanac.duty, script)),
       "值神  " + std::string(wannianli::SpiritName(almanac.spirit, script)) + " " +
-          std::string(almanac.yellowPath ? Say("黄道", script) : "黑道"),
+          std::string(wannianli::PathName(almanac.yellowPath, script)),
       std::string(Say("冲煞", script)) + "  " + std::string(Say("冲", script)) +
           std::string(wannianli::AnimalName(almanac.clash.Branch(), script)) + "（" +
           std::string(wannianli::Name(almanac.clash, script)) + "） 煞" +
           std::string(wannianli::DirectionName(almanac.sha, script)),
       "星宿  " + std::string(wannianli::MansionFullName(almanac.mansion, script)) +
-          (almanac.mansionAuspicious ? " 吉" : " 凶"),
+          " " + std::string(wannianli::OmenName(almanac.mansionAuspicious, script)),
       "彭祖  " + std::string(sayings[0]) + " " + std::string(sayings[1]),
       "物候  " + std::string(wannianli::PentadName(almanac.pentad, script)),
   };

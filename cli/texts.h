@@ -52,12 +52,10 @@ inline constexpr std::array<Pair, 26> kTable = {{
     // nongli yearly: the description of an event.
     {"周年", "週年"},
     {"农历 ", "農曆 "},
-    // The almanac of the day panel: its labels 冲煞 and 数九, 黄道 after a
-    // spirit of the yellow path, 冲 before the clash (the other labels and
-    // words are alike in both scripts).
+    // The almanac of the day panel: its labels 冲煞 and 数九, 冲 before the
+    // clash (the other labels and words are alike in both scripts).
     {"冲煞", "沖煞"},
     {"数九", "數九"},
-    {"黄道", "黃道"},
     {"冲", "沖"},
 }};
 

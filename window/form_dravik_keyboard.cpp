@@ -440,6 +440,7 @@ void FormDravik::SetHolidayMarksShown(bool shown, bool remember) {
 void FormDravik::SetFestivalsShown(bool shown, bool remember) {
   if (remember) QSettings().setValue(kFestivalsKey, shown);
   FestivalsAction->setChecked(shown);
+  if (shown == view_.FestivalsInGrid()) return;  // at start, mostly: nothing to lay out again
   view_.SetFestivalsInGrid(shown);
   ShowView();
 }

@@ -402,4 +402,11 @@ std::string_view NineName(int number, Script) { return Entry(kNines, number - 1)
 
 std::string_view DogDaysName(int number, Script) { return Entry(kDogDays, number - 1); }
 
+std::string_view PathName(bool yellowPath, Script script) {
+  if (!yellowPath) return "黑道";
+  return script == Script::Traditional ? "黃道" : "黄道";
+}
+
+std::string_view OmenName(bool auspicious, Script) { return auspicious ? "吉" : "凶"; }
+
 }  // namespace wannianli

@@ -112,13 +112,13 @@ QStringList AlmanacLines(const DayInfo& day, Script script) {
   QStringList lines{
       WindowText("建除：", script) + FromUtf8(wannianli::DutyName(almanac.duty, script)),
       WindowText("值神：", script) + FromUtf8(wannianli::SpiritName(almanac.spirit, script)) + u' ' +
-          WindowText(almanac.yellowPath ? "黄道" : "黑道", script),
+          FromUtf8(wannianli::PathName(almanac.yellowPath, script)),
       WindowText("冲煞：", script) + WindowText("冲%1 %2 煞%3", script)
                                          .arg(FromUtf8(wannianli::AnimalName(almanac.clash.Branch(), script)),
                                               FromUtf8(wannianli::Name(almanac.clash, script)),
                                               FromUtf8(wannianli::DirectionName(almanac.sha, script))),
       WindowText("星宿：", script) + FromUtf8(wannianli::MansionFullName(almanac.mansion, script)) + u' ' +
-          WindowText(almanac.mansionAuspicious ? "吉" : "凶", script),
+          FromUtf8(wannianli::OmenName(almanac.mansionAuspicious, script)),
       WindowText("彭祖百忌：", script) + FromUtf8(sayings[0]) + u' ' + FromUtf8(sayings[1]),
       WindowText("物候：", script) + FromUtf8(wannianli::PentadName(almanac.pentad, script))};
   // 数九 and 三伏 with the day of the period: 三九第5天.

@@ -565,14 +565,6 @@ Tab 在年份、月份、今、月曆與查詢之間移動
         <translation>值神：</translation>
     </message>
     <message>
-        <source>黄道</source>
-        <translation>黃道</translation>
-    </message>
-    <message>
-        <source>黑道</source>
-        <translation>黑道</translation>
-    </message>
-    <message>
         <source>冲煞：</source>
         <translation>沖煞：</translation>
     </message>
@@ -583,14 +575,6 @@ Tab 在年份、月份、今、月曆與查詢之間移動
     <message>
         <source>星宿：</source>
         <translation>星宿：</translation>
-    </message>
-    <message>
-        <source>吉</source>
-        <translation>吉</translation>
-    </message>
-    <message>
-        <source>凶</source>
-        <translation>凶</translation>
     </message>
     <message>
         <source>彭祖百忌：</source>

@@ -587,6 +587,10 @@ std::string_view PentadName(int pentad, Script script = Script::Simplified);
 // 一九 … 九九 for 1 .. 9; 初伏 中伏 末伏 for 1 .. 3.  Alike in both scripts.
 std::string_view NineName(int number, Script script = Script::Simplified);
 std::string_view DogDaysName(int number, Script script = Script::Simplified);
+// 黄道 (黃道 in traditional) for a day of the yellow path, else 黑道.
+std::string_view PathName(bool yellowPath, Script script = Script::Simplified);
+// 吉 for an auspicious mansion, else 凶; alike in both scripts.
+std::string_view OmenName(bool auspicious, Script script = Script::Simplified);
 
 // ------------------------------------------------------------ one day
 
