@@ -115,7 +115,7 @@ struct EarthSample {
   Vector3 barycentricVelocity;   // the Earth's velocity about the barycentre, J2000.0, AU/day
   double cosMeanObliquity;       // of date, IAU 1976 (the solar series' own formula)
   double sinMeanObliquity;
-  double longitudeRate;          // rate of the Sun's geometric longitude, radians per day
+  double longitudeRate;  // rate of the Sun's geometric longitude, radians per day
 };
 
 // The fast form of the Earth's heliocentric position and barycentric velocity
@@ -138,8 +138,8 @@ void FastEarthSample(double t, EarthSample& sample, ExtraAngles& extra);
 // Mean obliquity, true obliquity (degrees) and Δψ, Δε (arcseconds) at JD, with
 // the fundamental arguments they were built from: everything EarthTilt
 // computes except the equation of the equinoxes.
-void ObliquityAndNutation(double JD, FundamentalArgumentArray& args, double& meanObliquity,
-                          double& trueObliquity, double& dpsi, double& deps);
+void ObliquityAndNutation(double JD, FundamentalArgumentArray& args, double& meanObliquity, double& trueObliquity,
+                          double& dpsi, double& deps);
 
 // Position and velocity of the Earth's centre relative to the Sun's centre,
 // mean equator and equinox of J2000.0, AU and AU per day: the body-3 branch of

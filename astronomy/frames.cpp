@@ -19,8 +19,8 @@ void PrecessionAngles(double fromJD, double toJD, double& zeta, double& z, doubl
   const double a = (2306.2181 + 1.39656 * t0 - 0.000139 * t0Squared) * t;
   zeta = a + (0.30188 - 0.000344 * t0) * tSquared + 0.017998 * tCubed;
   z = a + (1.09468 + 0.000066 * t0) * tSquared + 0.018203 * tCubed;
-  theta = (2004.3109 - 0.8533 * t0 - 0.000217 * t0Squared) * t + (-0.42665 - 0.000217 * t0) * tSquared -
-          0.041833 * tCubed;
+  theta =
+      (2004.3109 - 0.8533 * t0 - 0.000217 * t0Squared) * t + (-0.42665 - 0.000217 * t0) * tSquared - 0.041833 * tCubed;
 }
 
 void Precess(double fromJD, Vector3 inVector, double toJD, Vector3& outVector) {
@@ -31,8 +31,8 @@ void Precess(double fromJD, Vector3 inVector, double toJD, Vector3& outVector) {
   zeta /= ArcsecondsPerRadian;
   z /= ArcsecondsPerRadian;
   theta /= ArcsecondsPerRadian;
-  const detail::PrecessionTrig p = {std::cos(zeta), std::sin(zeta), std::cos(z),
-                                     std::sin(z),    std::cos(theta), std::sin(theta)};
+  const detail::PrecessionTrig p = {std::cos(zeta), std::sin(zeta),  std::cos(z),
+                                    std::sin(z),    std::cos(theta), std::sin(theta)};
   detail::ApplyPrecession(p, inVector, outVector);
 }
 
@@ -64,8 +64,8 @@ void Aberrate(Vector3 position, Vector3 observerVelocity, double lightTime, Vect
                              observerVelocity[2] * observerVelocity[2]);
   const double beta = v / SpeedOfLight;
   const double g = std::sqrt(1.0 - beta * beta);
-  const double dot = position[0] * observerVelocity[0] + position[1] * observerVelocity[1] +
-                     position[2] * observerVelocity[2];
+  const double dot =
+      position[0] * observerVelocity[0] + position[1] * observerVelocity[1] + position[2] * observerVelocity[2];
   // Component of the observer's velocity along the line of sight, in units of c.
   const double q0 = beta * dot / (p * v);
   const double q = (1.0 + q0 / (1.0 + g)) * lightTime;
@@ -115,9 +115,8 @@ TdbArguments TdbArgumentsAt(double tdbJD, Reduce reduce) {
 namespace detail {
 
 double FastTdbMinusTt(double tdbJD) {
-  const TdbArguments arguments = TdbArgumentsAt(tdbJD, [](double x) {
-    return FastFloorRemainder(x, ArcsecondsPerTurn, 1.0 / ArcsecondsPerTurn);
-  });
+  const TdbArguments arguments =
+      TdbArgumentsAt(tdbJD, [](double x) { return FastFloorRemainder(x, ArcsecondsPerTurn, 1.0 / ArcsecondsPerTurn); });
   const double g = arguments.meanAnomaly;
   alignas(32) double angle[4] = {g, arguments.longitudeDifference, 0.0, 0.0};
   alignas(32) double sine[4];
@@ -135,8 +134,7 @@ double FastTdbMinusTt(double tdbJD) {
 }  // namespace detail
 
 void TdbToTt(double tdbJD, double& ttJD, double& secondsDifference) {
-  const TdbArguments arguments =
-      TdbArgumentsAt(tdbJD, [](double x) { return FloorRemainder(x, ArcsecondsPerTurn); });
+  const TdbArguments arguments = TdbArgumentsAt(tdbJD, [](double x) { return FloorRemainder(x, ArcsecondsPerTurn); });
   const double g = arguments.meanAnomaly;
   // Eccentric anomaly to second order in the eccentricity.
   const double e = g + EarthOrbitEccentricity * std::sin(g) +

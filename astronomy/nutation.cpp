@@ -1,3 +1,5 @@
+#include "nutation.h"
+
 #include <cmath>
 #include <utility>
 
@@ -5,7 +7,6 @@
 #include "constants.h"
 #include "day_numbers.h"
 #include "fast_trig.h"
-#include "nutation.h"
 #include "series_tables.h"
 
 namespace ModuleQuenboXelmar {
@@ -102,14 +103,12 @@ void NutationFromBase(double T, const double* sine, const double* cosine, double
     t.cosine[j] = cosine[j];
   }
   // Angles 5..105 by the recipe, unrolled with the indexes known at compile time.
-  [&t]<std::size_t... I>(std::index_sequence<I...>) {
-    (ApplyAngleStep<I>(t), ...);
-  }(std::make_index_sequence<AngleStepCount>{});
+  [&t]<std::size_t... I>(std::index_sequence<I...>) { (ApplyAngleStep<I>(t), ...); }
+  (std::make_index_sequence<AngleStepCount>{});
 
   SeriesSums sums;
-  [&sums, &t]<std::size_t... K>(std::index_sequence<K...>) {
-    (AddTerms<K>(sums, t), ...);
-  }(std::make_index_sequence<NutationLonCoef.size()>{});
+  [&sums, &t ]<std::size_t... K>(std::index_sequence<K...>) { (AddTerms<K>(sums, t), ...); }
+  (std::make_index_sequence<NutationLonCoef.size()>{});
 
   // Amplitudes are in units of 0.0001 arcsecond.
   dpsi = (sums.lon + T * sums.lonRate) / NutationUnitsPerArcsecond;
@@ -169,8 +168,8 @@ void FastNutationFromBaseAngles(double T, const double* sine, const double* cosi
   NutationFromBase(T, sine, cosine, dpsi, deps);
 }
 
-void ObliquityAndNutation(double JD, FundamentalArgumentArray& args, double& meanObliquity,
-                          double& trueObliquity, double& dpsi, double& deps) {
+void ObliquityAndNutation(double JD, FundamentalArgumentArray& args, double& meanObliquity, double& trueObliquity,
+                          double& dpsi, double& deps) {
   const double T = (JD - J2000) / DaysPerJulianCentury;
   FundamentalArguments(T, args);
   NutationFromArguments(T, args, dpsi, deps);
@@ -184,8 +183,8 @@ void ObliquityAndNutation(double JD, FundamentalArgumentArray& args, double& mea
 
 }  // namespace detail
 
-void EarthTilt(double JD, double& meanObliquity, double& trueObliquity, double& equationOfEquinoxes,
-               double& dpsi, double& deps) {
+void EarthTilt(double JD, double& meanObliquity, double& trueObliquity, double& equationOfEquinoxes, double& dpsi,
+               double& deps) {
   FundamentalArgumentArray args{};
   detail::ObliquityAndNutation(JD, args, meanObliquity, trueObliquity, dpsi, deps);
   const double omega = args[4];

@@ -37,7 +37,7 @@ void NutationAngles(double T, double& dpsi, double& deps);
 //   trueObliquity        receives ε0 + Δε, degrees
 //   equationOfEquinoxes  receives Δψ cos ε0 plus the two Ω terms, seconds of time
 //   dpsi, deps           receive Δψ and Δε, arcseconds
-void EarthTilt(double JD, double& meanObliquity, double& trueObliquity, double& equationOfEquinoxes,
-               double& dpsi, double& deps);
+void EarthTilt(double JD, double& meanObliquity, double& trueObliquity, double& equationOfEquinoxes, double& dpsi,
+               double& deps);
 
 }  // namespace ModuleQuenboXelmar

@@ -39,15 +39,14 @@ SolarLongitudeSample SampleSolarLongitude(double JD) {
   FastEarthSample(t, earth, extra);
 
   // The geometric Sun seen from the Earth, and its distance.
-  const Vector3 sun = {-earth.heliocentricPosition[0], -earth.heliocentricPosition[1],
-                       -earth.heliocentricPosition[2]};
+  const Vector3 sun = {-earth.heliocentricPosition[0], -earth.heliocentricPosition[1], -earth.heliocentricPosition[2]};
   const double distance = std::sqrt(sun[0] * sun[0] + sun[1] * sun[1] + sun[2] * sun[2]);
 
   Vector3 apparent{};
   Aberrate(sun, earth.barycentricVelocity, distance / SpeedOfLight, apparent);
 
   // Precession from J2000.0 to the date.
-  const PrecessionTrig precession = {extra.cosine[0], extra.sine[0], extra.cosine[1],
+  const PrecessionTrig precession = {extra.cosine[0], extra.sine[0],   extra.cosine[1],
                                      extra.sine[1],   extra.cosine[2], extra.sine[2]};
   Vector3 ofDate{};
   ApplyPrecession(precession, apparent, ofDate);
@@ -115,8 +114,8 @@ double ApproximateSolarLongitude(double JD, double& degreesPerDay) {
     rateSum += cosine[row] * (SolarSeries[row][0] * SolarSeries[row][3]);
   }
   const double distance = SolarMeanDistance + SolarSeriesUnit * distanceSum;
-  const double lambda = SolarLongitudeAtJ2000 + SolarLongitudeRate * U + SolarSeriesUnit * longitudeSum -
-                        AberrationConstant / distance;
+  const double lambda =
+      SolarLongitudeAtJ2000 + SolarLongitudeRate * U + SolarSeriesUnit * longitudeSum - AberrationConstant / distance;
   degreesPerDay = (SolarLongitudeRate + SolarSeriesUnit * rateSum) / DaysPerTenJulianMillennia * DegreesPerRadian;
   return FloorRemainder(lambda * DegreesPerRadian + DegreesPerHalfTurn / 2.0, DegreesPerTurn);
 }

@@ -24,11 +24,11 @@ namespace detail {
 // One evaluation of SolarLongitudeFromWinterSolstice with what a search for
 // a given longitude needs besides it.
 struct SolarLongitudeSample {
-  double degrees = 0.0;          // SolarLongitudeFromWinterSolstice(JD)
-  double degreesPerDay = 0.0;    // rate of the Sun's geometric longitude (series derivative)
-  double cosObliquity = 0.0;     // cosine of the mean obliquity of date
-  double equatorX = 0.0;         // the apparent Sun, true equator and equinox of date, AU:
-  double equatorY = 0.0;         //   x towards the equinox, y towards 6 h
+  double degrees = 0.0;        // SolarLongitudeFromWinterSolstice(JD)
+  double degreesPerDay = 0.0;  // rate of the Sun's geometric longitude (series derivative)
+  double cosObliquity = 0.0;   // cosine of the mean obliquity of date
+  double equatorX = 0.0;       // the apparent Sun, true equator and equinox of date, AU:
+  double equatorY = 0.0;       //   x towards the equinox, y towards 6 h
 };
 
 // The evaluation behind SolarLongitudeFromWinterSolstice.

@@ -100,7 +100,8 @@ const RowConstants SampleRows = [] {
 // Term `Row` added to the sums (the lanes above); rows without a longitude or
 // a distance amplitude add nothing to those sums, as in SunEphemeris.
 template <std::size_t Row>
-__attribute__((always_inline)) inline void AddSampleTerms(const double* sine, const double* cosine, Lanes& longitude, Lanes& distance) {
+__attribute__((always_inline)) inline void AddSampleTerms(const double* sine, const double* cosine, Lanes& longitude,
+                                                          Lanes& distance) {
   const double s = sine[Row];
   const double c = cosine[Row];
   if constexpr (SolarSeries[Row][0] != 0.0) longitude += Lanes{s, s, c, c} * SampleRows.longitude[Row];
@@ -124,9 +125,8 @@ void SunEphemeris(double JD, double& rightAscension, double& declination, double
   // The series in row order, unrolled with its coefficients known at compile time.
   double longitudeSum = 0.0;
   double distanceSum = 0.0;
-  [&]<std::size_t... Row>(std::index_sequence<Row...>) {
-    (AddSolarTerm<Row>(U, longitudeSum, distanceSum), ...);
-  }(std::make_index_sequence<SolarSeries.size()>{});
+  [&]<std::size_t... Row>(std::index_sequence<Row...>) { (AddSolarTerm<Row>(U, longitudeSum, distanceSum), ...); }
+  (std::make_index_sequence<SolarSeries.size()>{});
   // Geometric longitude (mean equinox of date) and distance of the Sun.
   const double lambda =
       FloorRemainder(SolarLongitudeAtJ2000 + SolarLongitudeRate * U + SolarSeriesUnit * longitudeSum, FullTurn);
@@ -162,8 +162,7 @@ void EarthHeliocentric(double JD, Vector3& position, Vector3& velocity) {
   for (int k = 0; k < 3; ++k) velocity[k] = (columns[2][k] - columns[0][k]) / (2.0 * EarthVelocitySampleStep);
 }
 
-WANNIANLI_HOT_LOOP_CLONES void FastEarthSample(double t, EarthSample& sample,
-                                                                      ExtraAngles& extra) {
+WANNIANLI_HOT_LOOP_CLONES void FastEarthSample(double t, EarthSample& sample, ExtraAngles& extra) {
   const double step = EarthVelocitySampleStep;
   const double instants[3] = {t + step * -1.0, t, t + step};
   double U[3];
@@ -186,7 +185,8 @@ WANNIANLI_HOT_LOOP_CLONES void FastEarthSample(double t, EarthSample& sample,
   for (std::size_t i = ExtraAngle + ExtraAngles::Count; i < AngleCount; ++i) angle[i] = 0.0;
   alignas(32) double sine[AngleCount];
   alignas(32) double cosine[AngleCount];
-  for (std::size_t row = 0; row < SolarSeries.size(); ++row) angle[row] = U[1] * SeriesFrequency[row] + SeriesPhase[row];
+  for (std::size_t row = 0; row < SolarSeries.size(); ++row)
+    angle[row] = U[1] * SeriesFrequency[row] + SeriesPhase[row];
   angle[ObliquityAngle] = epsilon[1];
   angle[PrecessionAngle] = zeta[1];
   angle[PrecessionAngle + 1] = z[1];
@@ -206,7 +206,8 @@ WANNIANLI_HOT_LOOP_CLONES void FastEarthSample(double t, EarthSample& sample,
   Lanes distance = {0.0, 0.0, 0.0, 0.0};
   [&]<std::size_t... Row>(std::index_sequence<Row...>) __attribute__((always_inline)) {
     (AddSampleTerms<Row>(sine, cosine, longitude, distance), ...);
-  }(std::make_index_sequence<SolarSeries.size()>{});
+  }
+  (std::make_index_sequence<SolarSeries.size()>{});
   const double longitudeSum[3] = {longitude[1] - longitude[2], longitude[0], longitude[1] + longitude[2]};
   const double distanceSum[3] = {distance[1] + distance[2], distance[0], distance[1] - distance[2]};
   const double rateSum = longitude[3];
@@ -216,8 +217,9 @@ WANNIANLI_HOT_LOOP_CLONES void FastEarthSample(double t, EarthSample& sample,
   double lambda[3];
   double sampleDistance[3];
   for (int k = 0; k < 3; ++k) {
-    lambda[k] = FastFloorRemainder(SolarLongitudeAtJ2000 + SolarLongitudeRate * U[k] + SolarSeriesUnit * longitudeSum[k],
-                                   FullTurn, 1.0 / FullTurn);
+    lambda[k] =
+        FastFloorRemainder(SolarLongitudeAtJ2000 + SolarLongitudeRate * U[k] + SolarSeriesUnit * longitudeSum[k],
+                           FullTurn, 1.0 / FullTurn);
     sampleDistance[k] = SolarMeanDistance + SolarSeriesUnit * distanceSum[k];
   }
   double sinLambda[3], cosLambda[3], sinEpsilon[3], cosEpsilon[3];
@@ -225,7 +227,7 @@ WANNIANLI_HOT_LOOP_CLONES void FastEarthSample(double t, EarthSample& sample,
   sinEpsilon[1] = sine[ObliquityAngle];
   cosEpsilon[1] = cosine[ObliquityAngle];
   PrecessionTrig precession[3];
-  precession[1] = {cosine[PrecessionAngle],     sine[PrecessionAngle],     cosine[PrecessionAngle + 1],
+  precession[1] = {cosine[PrecessionAngle],   sine[PrecessionAngle],       cosine[PrecessionAngle + 1],
                    sine[PrecessionAngle + 1], cosine[PrecessionAngle + 2], sine[PrecessionAngle + 2]};
 
   for (int k = 0; k < 3; k += 2) {
@@ -263,7 +265,8 @@ WANNIANLI_HOT_LOOP_CLONES void FastEarthSample(double t, EarthSample& sample,
     const double n = PlanetMeanMotion[p];
     const double sinL = sine[PlanetAngle + p];
     const double cosL = cosine[PlanetAngle + p];
-    const double planetVelocity[3] = {-a * n * sinL, a * n * cosL * CosObliquityJ2000, a * n * cosL * SinObliquityJ2000};
+    const double planetVelocity[3] = {-a * n * sinL, a * n * cosL * CosObliquityJ2000,
+                                      a * n * cosL * SinObliquityJ2000};
     for (int i = 0; i < 3; ++i) barycentreVelocity[i] += PlanetWeight[p] * planetVelocity[i];
   }
   constexpr double perSampleSpan = 1.0 / (2.0 * EarthVelocitySampleStep);
@@ -286,7 +289,8 @@ void BarycentreFromSun(double JD, Vector3& position, Vector3& velocity) {
     const double sinL = std::sin(L);
     // A circular orbit in the ecliptic of J2000.0, turned into the equator.
     const double planetPosition[3] = {a * cosL, a * sinL * CosObliquityJ2000, a * sinL * SinObliquityJ2000};
-    const double planetVelocity[3] = {-a * n * sinL, a * n * cosL * CosObliquityJ2000, a * n * cosL * SinObliquityJ2000};
+    const double planetVelocity[3] = {-a * n * sinL, a * n * cosL * CosObliquityJ2000,
+                                      a * n * cosL * SinObliquityJ2000};
     const double weight = 1.0 / (PlanetInverseMass[p] * SolarSystemMass);
     for (int k = 0; k < 3; ++k) {
       position[k] += weight * planetPosition[k];

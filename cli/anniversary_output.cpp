@@ -34,9 +34,10 @@ Asked ReadAsked(const std::string& text, bool leap) {
   if (const auto monthDay = wannianli::ParseLunarMonthDay(text, leap)) return {*monthDay, std::nullopt};
   if (const auto date = wannianli::ParseLunarDate(text, leap); date && date->year >= int(wannianli::FirstYear))
     return {{date->month, date->day}, date->year};
-  Reject(Quoted(text) +
-         " is not a lunar month and day; write it as 三月初五, 闰二月初五, 八月三十 or 3-5 (month 1 to 12, day 1 to 30; "
-         "--leap for a leap month), or as a lunar date 2025-3-5 whose year is the first");
+  Reject(
+      Quoted(text) +
+      " is not a lunar month and day; write it as 三月初五, 闰二月初五, 八月三十 or 3-5 (month 1 to 12, day 1 to 30; "
+      "--leap for a leap month), or as a lunar date 2025-3-5 whose year is the first");
 }
 
 // A year of the range, from --from or --to.

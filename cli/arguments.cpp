@@ -43,8 +43,7 @@ std::pair<size_t, char32_t> Utf8At(std::string_view text) {
 // the text around, shown by their number.
 bool Invisible(char32_t c) {
   return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
-         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F ||
-         c == 0x061C;
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F || c == 0x061C;
 }
 
 std::string Hex(const char* format, unsigned value) {
@@ -138,8 +137,7 @@ std::string CommandsText(const Option& option) {
   for (const std::string_view command : option.commands)
     names.push_back(command == kViews ? "the month and year views" : std::string(command));
   std::string text;
-  for (size_t i = 0; i < names.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  for (size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
   return text;
 }
 

@@ -61,10 +61,10 @@ struct Command {
 
 // An option as it stood on the command line.
 struct GivenOption {
-  std::string word;                   // as typed, e.g. --from=2000-1-1, or -3 from -3m
-  const Option* option = nullptr;     // nullptr: no option of nongli
-  std::optional<std::string> value;   // --name=value or --name value
-  bool valueMissing = false;          // a valued option last, without its value
+  std::string word;                  // as typed, e.g. --from=2000-1-1, or -3 from -3m
+  const Option* option = nullptr;    // nullptr: no option of nongli
+  std::optional<std::string> value;  // --name=value or --name value
+  bool valueMissing = false;         // a valued option last, without its value
 };
 
 struct Arguments {
@@ -99,7 +99,7 @@ std::optional<int> NumberIn(std::string_view text, int low, int high);
 struct Context {
   Surroundings surroundings;
   OutputStream stream;
-  std::string commandName;                                      // for messages
+  std::string commandName;                                       // for messages
   wannianli::TimeScale scale = wannianli::TimeScale::Dynamical;  // --ut: Universal
   wannianli::Script script = wannianli::Script::Simplified;      // the locale's, or --script
   // Where a warning goes that does not stop the run (a holiday file that

@@ -54,8 +54,8 @@ std::string OutsideText(const wannianli::LunarDate& date, wannianli::NoDay reaso
   const std::optional<wannianli::LunarDate> first = wannianli::ToLunar(wannianli::FirstDay, scale);
   const std::optional<wannianli::LunarDate> last = wannianli::ToLunar(wannianli::LastDay, scale);
   const std::string covered = "; the lunar year " + std::to_string(first->year) + " is covered from its " +
-                              monthAndDay(*first) + ", the lunar year " + std::to_string(last->year) +
-                              " up to its " + monthAndDay(*last);
+                              monthAndDay(*first) + ", the lunar year " + std::to_string(last->year) + " up to its " +
+                              monthAndDay(*last);
   if (reason == wannianli::NoDay::BeforeFirstDay)
     return dateName + " falls before " + DateKeyText(wannianli::FirstDay) + ", the first day covered" + covered;
   return dateName + " falls after " + DateKeyText(wannianli::LastDay) + ", the last day covered" + covered;

@@ -58,8 +58,8 @@ std::vector<std::string> AlmanacLines(const wannianli::DayInfo& info, Script scr
           std::string(wannianli::AnimalName(almanac.clash.Branch(), script)) + "（" +
           std::string(wannianli::Name(almanac.clash, script)) + "） 煞" +
           std::string(wannianli::DirectionName(almanac.sha, script)),
-      "星宿  " + std::string(wannianli::MansionFullName(almanac.mansion, script)) +
-          " " + std::string(wannianli::OmenName(almanac.mansionAuspicious, script)),
+      "星宿  " + std::string(wannianli::MansionFullName(almanac.mansion, script)) + " " +
+          std::string(wannianli::OmenName(almanac.mansionAuspicious, script)),
       "彭祖  " + std::string(sayings[0]) + " " + std::string(sayings[1]),
       "物候  " + std::string(wannianli::PentadName(almanac.pentad, script)),
   };
@@ -132,7 +132,8 @@ std::vector<std::string> PanelLines(const DayPanel& panel, bool full) {
     if (info.term) lines.push_back(std::string(Say("节气", script)) + "  " + TermText(*info.term, script));
     if (!info.festivals.empty())
       lines.push_back(std::string(Say("节日", script)) + "  " + Joined(FestivalNames(info, script), " "));
-    if (info.holiday) lines.push_back(std::string(Say("假日", script)) + "  " + wannianli::HolidayText(*info.holiday, script));
+    if (info.holiday)
+      lines.push_back(std::string(Say("假日", script)) + "  " + wannianli::HolidayText(*info.holiday, script));
     const std::vector<std::string> almanac = AlmanacLines(info, script);
     lines.insert(lines.end(), almanac.begin(), almanac.end());
   }
@@ -150,21 +151,22 @@ Outcome DayCommand(const Arguments& read, Context& context) {
   const Script script = context.script;
   const wannianli::DayInfo& info = panel->info;
   const std::chrono::year year = year_month_day{date}.year();
-  json document = {{"date", DateKeyText(date)},
-                   {"today", panel->isToday},
-                   {"ganzhi", PillarsText(info.pillars, script)},
-                   {"nayin", wannianli::Nayin(info.pillars.year, script)},
-                   {"hours", HourNames(info.pillars.day)},
-                   {"bazi", PillarsText(panel->moment, script)},
-                   {"term", info.term ? TermJson(*info.term, year, script) : json()},
-                   {"festivals", FestivalNames(info, script)},
-                   {"holiday", info.holiday ? json{{"name", texts::HolidayName(info.holiday->name, script)},
-                                                   {"offDay", info.holiday->offDay}}
-                                            : json()},
-                   {"computedLunar", info.computedLunar ? WithLunarDate(*info.computedLunar, script, json::object()) : json()},
-                   {"almanac", AlmanacJson(info, script)}};
-  return {0, JsonText(Versioned(WithWeekday(date, script, WithLunarDate(info.lunar, script, std::move(document))))),
-          {}};
+  json document = {
+      {"date", DateKeyText(date)},
+      {"today", panel->isToday},
+      {"ganzhi", PillarsText(info.pillars, script)},
+      {"nayin", wannianli::Nayin(info.pillars.year, script)},
+      {"hours", HourNames(info.pillars.day)},
+      {"bazi", PillarsText(panel->moment, script)},
+      {"term", info.term ? TermJson(*info.term, year, script) : json()},
+      {"festivals", FestivalNames(info, script)},
+      {"holiday", info.holiday
+                      ? json{{"name", texts::HolidayName(info.holiday->name, script)}, {"offDay", info.holiday->offDay}}
+                      : json()},
+      {"computedLunar", info.computedLunar ? WithLunarDate(*info.computedLunar, script, json::object()) : json()},
+      {"almanac", AlmanacJson(info, script)}};
+  return {
+      0, JsonText(Versioned(WithWeekday(date, script, WithLunarDate(info.lunar, script, std::move(document))))), {}};
 }
 
 Outcome BaziCommand(const Arguments& read, Context& context) {
@@ -174,7 +176,8 @@ Outcome BaziCommand(const Arguments& read, Context& context) {
   if (read.positional.size() > 1) {
     hour = NumberIn(read.positional[1], 1, 12);
     if (!hour)
-      Reject(Quoted(read.positional[1]) + " is not a double-hour; give 1 to 12 (1 = 子 23:00-01:00, 2 = 丑, … 12 = 亥)");
+      Reject(Quoted(read.positional[1]) +
+             " is not a double-hour; give 1 to 12 (1 = 子 23:00-01:00, 2 = 丑, … 12 = 亥)");
   }
   // The day by the day rule; the moment the double-hour begins by the
   // instant rule.

@@ -19,22 +19,20 @@ const std::string kPillarRules =
 std::map<std::string_view, std::string> MakeHelps() {
   const std::string years = YearsText();
   return {
-      {"table",
-       "The year table of YEAR (" + years +
-           "): one line per day with the date, the weekday, the\n"
-           "lunar year, month and day, and the solar term of the day (空空 when none falls on it).\n\n" +
-           kJsonHelp +
-           "\nExamples:\n"
-           "  nongli table 2012              366 lines, the first 2012-01-01日辛卯(兔)年腊月初八空空\n"
-           "  nongli table 2033 | grep 闰    the days of the leap month\n"},
-      {"terms",
-       "The 24 solar terms of YEAR (" + years +
-           "), 小寒 to 冬至, one per line: index 0-23, name,\n"
-           "local date and time (yyyy-mm-dd hh:mm:ss) and local Julian day, separated by tabs.\n"
-           "Local time is China's zone time of 120°E (UTC+8) from 1928 on, Beijing's local mean time\n"
-           "(UTC+7:45:40) before.  In JSON each term's local time is written with its offset\n"
-           "(2024-01-06T04:50:10+08:00) and julianDay is the Julian Day of the instant.\n\n" +
-           kJsonHelp + "\nExample:\n  nongli terms 2012\n"},
+      {"table", "The year table of YEAR (" + years +
+                    "): one line per day with the date, the weekday, the\n"
+                    "lunar year, month and day, and the solar term of the day (空空 when none falls on it).\n\n" +
+                    kJsonHelp +
+                    "\nExamples:\n"
+                    "  nongli table 2012              366 lines, the first 2012-01-01日辛卯(兔)年腊月初八空空\n"
+                    "  nongli table 2033 | grep 闰    the days of the leap month\n"},
+      {"terms", "The 24 solar terms of YEAR (" + years +
+                    "), 小寒 to 冬至, one per line: index 0-23, name,\n"
+                    "local date and time (yyyy-mm-dd hh:mm:ss) and local Julian day, separated by tabs.\n"
+                    "Local time is China's zone time of 120°E (UTC+8) from 1928 on, Beijing's local mean time\n"
+                    "(UTC+7:45:40) before.  In JSON each term's local time is written with its offset\n"
+                    "(2024-01-06T04:50:10+08:00) and julianDay is the Julian Day of the instant.\n\n" +
+                    kJsonHelp + "\nExample:\n  nongli terms 2012\n"},
       {"lunar", "The lunar date of a Gregorian DATE, e.g. 壬辰(龙)年三月十一日.\n\n" + kJsonHelp +
                     "\nExamples:\n  nongli lunar 2012-4-1\n  nongli lunar 2012年5月21日\n"
                     "  nongli lunar 2013-1-20          壬辰(龙)年腊月初九日\n"},
@@ -194,7 +192,8 @@ std::string GeneralHelpText() {
          "  -m, --monday        weeks begin on Monday (the views)\n"
          "  --json              one JSON document (table, terms, lunar, solar, bazi, hours, search, day,\n"
          "                      holidays, yearly, moon);\n"
-         "                      its shape is the JSON Schema " NONGLI_SCHEMA_PATH "\n"
+         "                      its shape is the JSON Schema " NONGLI_SCHEMA_PATH
+         "\n"
          "  --color=WHEN        auto (default: on a terminal unless NO_COLOR is set or TERM is dumb),\n"
          "                      always or never;\n"
          "                      today in reverse video, solar terms and 春节 in red, the marks of\n"

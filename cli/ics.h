@@ -5,13 +5,13 @@
 
 #include <wannianli/calendar.h>
 
-#include "icalendar.h"
-
 #include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "icalendar.h"
 
 // The calendar of the Gregorian years first .. last (both 1600 .. 9999,
 // first <= last), lines ending in CRLF and folded at 75 octets, handed to
@@ -29,5 +29,4 @@ void WriteLunarCalendarIcs(int first, int last, std::string_view stamp, const wa
                            const std::function<void(std::string_view)>& write);
 
 // A calendar file of nongli named `name` holding `events`, with DTSTAMP stamp.
-std::string AllDayEventsIcs(std::string_view name, const std::vector<icalendar::Event>& events,
-                            std::string_view stamp);
+std::string AllDayEventsIcs(std::string_view name, const std::vector<icalendar::Event>& events, std::string_view stamp);

@@ -7,9 +7,8 @@
 
 namespace {
 
-// A double as an integer when it is a whole number, otherwise with the fewest significant digits that read back as the same
-// value, written with a decimal point, or in exponent form (e.g. 1e-05,
-// 1.5e+20) where that is the shorter text.
+// A double as an integer when it is a whole number, otherwise with the fewest significant digits that read back as the
+// same value, written with a decimal point, or in exponent form (e.g. 1e-05, 1.5e+20) where that is the shorter text.
 std::string NumberText(double value) {
   if (!std::isfinite(value)) return "null";
   // A whole number that a double holds exactly (up to 2^53) is written as an integer.

@@ -22,7 +22,8 @@ LocalDateTime SystemNow() {
   std::tm local{};
   localtime_r(&now, &local);
   using namespace std::chrono;
-  const year_month_day date{year{local.tm_year + 1900}, month{unsigned(local.tm_mon + 1)}, day{unsigned(local.tm_mday)}};
+  const year_month_day date{year{local.tm_year + 1900}, month{unsigned(local.tm_mon + 1)},
+                            day{unsigned(local.tm_mday)}};
   return {sys_days{date}, seconds{local.tm_hour * 3600 + local.tm_min * 60 + std::min(local.tm_sec, 59)}};
 }
 
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
   surroundings.isTerminal = isatty(STDOUT_FILENO) == 1;
   const char* noColor = std::getenv("NO_COLOR");
   const char* term = std::getenv("TERM");
-  surroundings.noColor = (noColor != nullptr && *noColor != '\0') || (term != nullptr && std::string_view(term) == "dumb");
+  surroundings.noColor =
+      (noColor != nullptr && *noColor != '\0') || (term != nullptr && std::string_view(term) == "dumb");
   surroundings.columns = TerminalColumns();
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* locale = std::getenv(name);

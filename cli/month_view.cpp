@@ -101,8 +101,9 @@ class ViewDays {
   ViewDays(sys_days first, sys_days last, const ViewStyle& style) : script_(style.script) {
     days_.reserve(size_t((last - first).count() + 1));
     for (sys_days day = first; day <= last; day += std::chrono::days{1})
-      if (std::optional<wannianli::DayInfo> info = style.holidays ? wannianli::Describe(day, *style.holidays, style.scale)
-                                                                  : wannianli::Describe(day, style.scale))
+      if (std::optional<wannianli::DayInfo> info = style.holidays
+                                                       ? wannianli::Describe(day, *style.holidays, style.scale)
+                                                       : wannianli::Describe(day, style.scale))
         days_.push_back(std::move(*info));
   }
   const wannianli::DayInfo& At(sys_days day) const { return days_[size_t((day - days_.front().date).count())]; }

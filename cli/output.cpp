@@ -24,7 +24,11 @@ std::string HourText(wannianli::Ganzhi hour, Script script) { return NameOf(hour
 
 std::string PillarsText(const wannianli::Pillars& pillars, Script script) {
   std::string text = NameOf(pillars.year);
-  text.append("年 ").append(wannianli::Name(pillars.month)).append("月 ").append(wannianli::Name(pillars.day)).append("日");
+  text.append("年 ")
+      .append(wannianli::Name(pillars.month))
+      .append("月 ")
+      .append(wannianli::Name(pillars.day))
+      .append("日");
   if (pillars.hour) text.append(" ").append(HourText(*pillars.hour, script));
   return text;
 }
@@ -53,7 +57,8 @@ nlohmann::json TermJson(const wannianli::SolarTerm& term, std::chrono::year year
   const bool known = term.timeKnown;
   return {{"index", term.index},
           {"name", wannianli::SolarTermName(term.index, script)},
-          {"date", DateKeyText(std::chrono::sys_days{std::chrono::floor<std::chrono::days>(term.instant).time_since_epoch()})},
+          {"date",
+           DateKeyText(std::chrono::sys_days{std::chrono::floor<std::chrono::days>(term.instant).time_since_epoch()})},
           {"local", known ? nlohmann::json(TermInstantText(term.julianDay, year)) : nlohmann::json()},
           {"julianDay", known ? nlohmann::json(TermJulianDay(term.julianDay, year)) : nlohmann::json()}};
 }

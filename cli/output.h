@@ -45,8 +45,7 @@ nlohmann::json Versioned(nlohmann::json document);
 // `document` with a lunar date added, as every JSON document of nongli holds
 // one: lunar (in words, without 日), lunarYear, lunarMonth, leap and
 // lunarDay, the numbers as solar reads them.
-nlohmann::json WithLunarDate(const wannianli::LunarDate& lunar, wannianli::Script script,
-                             nlohmann::json document);
+nlohmann::json WithLunarDate(const wannianli::LunarDate& lunar, wannianli::Script script, nlohmann::json document);
 
 // A solar term as every JSON document of nongli holds one: index (0 小寒 ..
 // 23 冬至), name, date (its civil day), local (the instant in ISO 8601 with

@@ -1,9 +1,10 @@
 #include "text_layout.h"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <clocale>
 #include <cwchar>
-#include <locale.h>
 
 namespace {
 

@@ -31,8 +31,8 @@ int main() {
             << lunar.month.number << ", day " << lunar.day << ")\n";
   const wl::Pillars pillars = *wl::PillarsOf(local_days{day} + 14h + 30min);
   std::cout << "pillars at 14:30: " << wl::Name(pillars.year) << "年 " << wl::Name(pillars.month) << "月 "
-            << wl::Name(pillars.day) << "日 " << wl::Name(*pillars.hour) << "时, day 纳音 "
-            << wl::Nayin(pillars.day) << "\n";
+            << wl::Name(pillars.day) << "日 " << wl::Name(*pillars.hour) << "时, day 纳音 " << wl::Nayin(pillars.day)
+            << "\n";
 
   // The 24 solar terms of a year, in China's civil time.
   std::cout << "solar terms of 2025:\n";

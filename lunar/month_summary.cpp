@@ -163,10 +163,10 @@ void MonthSummary(int32_t y, int32_t b, std::vector<std::string>& summary) {
     const double lunarMonth = beforeFirstNewMoon ? (cur == 1 ? 12 : cur - 1) : cur;
     const int32_t lunarYear = (beforeFirstNewMoon && cur == 1) || (cur != 1 && b == 1) ? y - 1 : y;
 
-    std::string record = Number(y) + "-" + Number(b) + "-" + Number(j) + "," + std::string(WeekdayLabels[static_cast<size_t>(w)]) +
-                         "," + Number(lunarYear) + "-" + Number(static_cast<long>(lunarMonth)) + "-" + Number(n) + " " +
-                         LunarYearName(lunarYear) + "年" + LunarMonthName(lunarMonth, 0, 0) +
-                         LunarDayName(static_cast<int32_t>(n));
+    std::string record = Number(y) + "-" + Number(b) + "-" + Number(j) + "," +
+                         std::string(WeekdayLabels[static_cast<size_t>(w)]) + "," + Number(lunarYear) + "-" +
+                         Number(static_cast<long>(lunarMonth)) + "-" + Number(n) + " " + LunarYearName(lunarYear) +
+                         "年" + LunarMonthName(lunarMonth, 0, 0) + LunarDayName(static_cast<int32_t>(n));
     if (!term.empty()) record += " " + term;
     summary.push_back(std::move(record));
 

@@ -1,9 +1,9 @@
 #include "day_numbers.h"
 
-#include "constants.h"
-
 #include <cmath>
 #include <cstdlib>
+
+#include "constants.h"
 
 namespace ModuleQuenboXelmar {
 

@@ -11,13 +11,19 @@
 namespace ModuleQuenboXelmar {
 
 template <class T>
-const T& FirstElement(const std::vector<T>& array) { return array.front(); }
+const T& FirstElement(const std::vector<T>& array) {
+  return array.front();
+}
 
 template <class T>
-const T& LastElement(const std::vector<T>& array) { return array.back(); }
+const T& LastElement(const std::vector<T>& array) {
+  return array.back();
+}
 
 template <class T>
-void AppendElement(std::vector<T>& array, T value) { array.push_back(std::move(value)); }
+void AppendElement(std::vector<T>& array, T value) {
+  array.push_back(std::move(value));
+}
 
 // Copies each element above index one place down, then shrinks the array by
 // one unless that would leave it empty.
@@ -29,7 +35,9 @@ void RemoveElementAt(std::vector<T>& array, int32_t index) {
 }
 
 template <class T>
-int32_t LowerBound(const std::vector<T>&) { return 0; }
+int32_t LowerBound(const std::vector<T>&) {
+  return 0;
+}
 
 // Instants become the day numbers of the days they fall in: Int(x + 0.5).
 inline void RoundToDayNumbers(std::vector<double>& array) {

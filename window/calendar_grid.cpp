@@ -342,7 +342,7 @@ class PanelAccessible : public QAccessibleWidget {
   QAccessibleInterface* child(int index) const override {
     const auto children = Children();
     return index >= 0 && index < int(children.size()) ? QAccessible::queryAccessibleInterface(children[size_t(index)])
-                                                       : nullptr;
+                                                      : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     const auto children = Children();
@@ -387,7 +387,8 @@ QAccessibleInterface* CalendarAccessibleFactory(const QString& className, QObjec
   if (className == u"CalendarPanel") return new PanelAccessible(static_cast<QWidget*>(object));
   if (className == u"ClickLabel") {
     const QVariant role = object->property(kAccessibleRole);
-    if (role.isValid()) return new ClickLabelAccessible(static_cast<ClickLabel*>(object), QAccessible::Role(role.toInt()));
+    if (role.isValid())
+      return new ClickLabelAccessible(static_cast<ClickLabel*>(object), QAccessible::Role(role.toInt()));
   }
   return nullptr;
 }

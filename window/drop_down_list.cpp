@@ -5,8 +5,8 @@
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOptionComboBox>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>

@@ -11,8 +11,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QToolTip>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <memory>
 #include <optional>
@@ -77,44 +77,304 @@ constexpr FontSpec kArial{"Arial", 10.5}, kSong12Bold{"宋体", 12, true}, kSong
 // Creation order is stacking order: the coloured bands come before the labels
 // that lie on them.
 const ControlSpec kLayout[] = {
-    {.name = "Picture1", .kind = Kind::Panel, .inPicture1 = false, .left = 360, .top = 240, .width = 6375, .height = 5400},
-    {.name = "Label1(0)", .kind = Kind::Label, .inPicture1 = false, .left = 6960, .top = 240, .foreground = kPurple, .font = kArial, .text = "起始日期："},
-    {.name = "Text3", .kind = Kind::TextBox, .inPicture1 = false, .left = 6960, .top = 600, .width = 2055, .height = 375},
-    {.name = "Label1(1)", .kind = Kind::Label, .inPicture1 = false, .left = 6960, .top = 1080, .foreground = kPurple, .font = kArial, .text = "终止日期："},
-    {.name = "Text4", .kind = Kind::TextBox, .inPicture1 = false, .left = 6960, .top = 1440, .width = 2055, .height = 375, .text = "2100-12-31", .sample = true},
-    {.name = "Label1(2)", .kind = Kind::Label, .inPicture1 = false, .left = 6960, .top = 1920, .foreground = kPurple, .font = kArial, .text = "查询干支："},
-    {.name = "Text2", .kind = Kind::TextBox, .inPicture1 = false, .left = 6960, .top = 2280, .width = 2055, .height = 375, .font = {"宋体", 9}, .text = "壬辰年 壬子月 丙辰日", .sample = true},
-    {.name = "Command1", .kind = Kind::Button, .inPicture1 = false, .left = 7080, .top = 2880, .width = 1575, .height = 495, .background = 0xFFC0FF, .text = "干支查询"},
-    {.name = "List1", .kind = Kind::List, .inPicture1 = false, .left = 6960, .top = 3600, .width = 2055, .height = 2790, .background = 0xFFE0C0},
-    {.name = "Label2", .kind = Kind::Label, .inPicture1 = false, .left = 1470, .top = 5880, .foreground = kPurple, .font = kArial},
-    {.name = "Label4", .kind = Kind::Click, .inPicture1 = false, .left = 1470, .top = 6240, .foreground = kBlue, .font = kArial, .tooltip = "欢迎下载", .cursor = Qt::PointingHandCursor},
-    {.name = "Image1", .kind = Kind::Picture, .inPicture1 = false, .left = 600, .top = 6000, .width = 480, .height = 480, .tooltip = "版权标示", .paint = PaintCopyrightBadge},
-    {.name = "Image5(2)", .kind = Kind::Picture, .inPicture1 = false, .left = 6000, .top = 6000, .width = 480, .height = 480, .tooltip = "中国软件", .paint = PaintSeal},
+    {.name = "Picture1",
+     .kind = Kind::Panel,
+     .inPicture1 = false,
+     .left = 360,
+     .top = 240,
+     .width = 6375,
+     .height = 5400},
+    {.name = "Label1(0)",
+     .kind = Kind::Label,
+     .inPicture1 = false,
+     .left = 6960,
+     .top = 240,
+     .foreground = kPurple,
+     .font = kArial,
+     .text = "起始日期："},
+    {.name = "Text3",
+     .kind = Kind::TextBox,
+     .inPicture1 = false,
+     .left = 6960,
+     .top = 600,
+     .width = 2055,
+     .height = 375},
+    {.name = "Label1(1)",
+     .kind = Kind::Label,
+     .inPicture1 = false,
+     .left = 6960,
+     .top = 1080,
+     .foreground = kPurple,
+     .font = kArial,
+     .text = "终止日期："},
+    {.name = "Text4",
+     .kind = Kind::TextBox,
+     .inPicture1 = false,
+     .left = 6960,
+     .top = 1440,
+     .width = 2055,
+     .height = 375,
+     .text = "2100-12-31",
+     .sample = true},
+    {.name = "Label1(2)",
+     .kind = Kind::Label,
+     .inPicture1 = false,
+     .left = 6960,
+     .top = 1920,
+     .foreground = kPurple,
+     .font = kArial,
+     .text = "查询干支："},
+    {.name = "Text2",
+     .kind = Kind::TextBox,
+     .inPicture1 = false,
+     .left = 6960,
+     .top = 2280,
+     .width = 2055,
+     .height = 375,
+     .font = {"宋体", 9},
+     .text = "壬辰年 壬子月 丙辰日",
+     .sample = true},
+    {.name = "Command1",
+     .kind = Kind::Button,
+     .inPicture1 = false,
+     .left = 7080,
+     .top = 2880,
+     .width = 1575,
+     .height = 495,
+     .background = 0xFFC0FF,
+     .text = "干支查询"},
+    {.name = "List1",
+     .kind = Kind::List,
+     .inPicture1 = false,
+     .left = 6960,
+     .top = 3600,
+     .width = 2055,
+     .height = 2790,
+     .background = 0xFFE0C0},
+    {.name = "Label2",
+     .kind = Kind::Label,
+     .inPicture1 = false,
+     .left = 1470,
+     .top = 5880,
+     .foreground = kPurple,
+     .font = kArial},
+    {.name = "Label4",
+     .kind = Kind::Click,
+     .inPicture1 = false,
+     .left = 1470,
+     .top = 6240,
+     .foreground = kBlue,
+     .font = kArial,
+     .tooltip = "欢迎下载",
+     .cursor = Qt::PointingHandCursor},
+    {.name = "Image1",
+     .kind = Kind::Picture,
+     .inPicture1 = false,
+     .left = 600,
+     .top = 6000,
+     .width = 480,
+     .height = 480,
+     .tooltip = "版权标示",
+     .paint = PaintCopyrightBadge},
+    {.name = "Image5(2)",
+     .kind = Kind::Picture,
+     .inPicture1 = false,
+     .left = 6000,
+     .top = 6000,
+     .width = 480,
+     .height = 480,
+     .tooltip = "中国软件",
+     .paint = PaintSeal},
 
     // Inside Picture1.
-    {.name = "Label98(7)", .kind = Kind::Label, .inPicture1 = true, .left = -120, .top = 495, .width = 6615, .height = 330, .background = 0xFFFF80},
-    {.name = "Label98(10)", .kind = Kind::Label, .inPicture1 = true, .left = -120, .top = 4440, .width = 6615, .height = 1050, .background = 0xC0FFFF},
-    {.name = "LBNow", .kind = Kind::Label, .inPicture1 = true, .left = 120, .top = 158, .foreground = kBlue, .font = {"Verdana", 10.5}, .text = "当前本机时间：", .tooltip = "本机当前时间"},
-    {.name = "LabelTDY", .kind = Kind::Click, .inPicture1 = true, .left = 3600, .top = 143, .foreground = kRed, .font = {"宋体", 14.25, true}, .text = "今", .cursor = Qt::WhatsThisCursor},
-    {.name = "ComboNian", .kind = Kind::DropDown, .inPicture1 = true, .left = 4200, .top = 120, .width = 855, .height = 330, .foreground = kBlue, .font = kSong105Bold},
-    {.name = "Label98(8)", .kind = Kind::Label, .inPicture1 = true, .left = 5055, .top = 165, .font = kSong12Bold, .text = "年"},
-    {.name = "ComboYue", .kind = Kind::DropDown, .inPicture1 = true, .left = 5400, .top = 120, .width = 615, .height = 330, .foreground = kBlue, .font = kSong105Bold},
-    {.name = "Label98(9)", .kind = Kind::Label, .inPicture1 = true, .left = 6000, .top = 165, .font = kSong12Bold, .text = "月"},
-    {.name = "Label98(0)", .kind = Kind::Label, .inPicture1 = true, .left = 135, .top = 555, .foreground = kRed, .text = "星期日"},
-    {.name = "Label98(1)", .kind = Kind::Label, .inPicture1 = true, .left = 1035, .top = 555, .foreground = kBlack, .text = "星期一"},
-    {.name = "Label98(2)", .kind = Kind::Label, .inPicture1 = true, .left = 1935, .top = 555, .foreground = kBlack, .text = "星期二"},
-    {.name = "Label98(3)", .kind = Kind::Label, .inPicture1 = true, .left = 2835, .top = 555, .foreground = kBlack, .text = "星期三"},
-    {.name = "Label98(4)", .kind = Kind::Label, .inPicture1 = true, .left = 3735, .top = 555, .foreground = kBlack, .text = "星期四"},
-    {.name = "Label98(5)", .kind = Kind::Label, .inPicture1 = true, .left = 4635, .top = 555, .foreground = kBlack, .text = "星期五"},
-    {.name = "Label98(6)", .kind = Kind::Label, .inPicture1 = true, .left = 5535, .top = 555, .foreground = kBlue, .text = "星期六"},
-    {.name = "LBDay(0)", .kind = Kind::Click, .inPicture1 = true, .left = 0, .top = 840, .width = 900, .height = 360, .foreground = kBlue, .background = kWhite, .font = {"Arial", 18}, .centred = true},
-    {.name = "LBDayNL(0)", .kind = Kind::Click, .inPicture1 = true, .left = 0, .top = 1200, .width = 900, .height = 240, .foreground = kBlack, .background = kWhite, .centred = true},
-    {.name = "Lb选定日", .kind = Kind::Label, .inPicture1 = true, .left = 90, .top = 4523, .foreground = kBlue, .font = {"宋体", 14.25}, .text = "2012-12-12", .sample = true},
-    {.name = "Lb年代", .kind = Kind::Label, .inPicture1 = true, .left = 1800, .top = 4560, .foreground = 0xC04000, .text = "壬辰(龙)年三月十一", .sample = true},
-    {.name = "Lb年月日", .kind = Kind::Label, .inPicture1 = true, .left = 4080, .top = 4560, .foreground = kRed, .background = 0xFFFFC0, .text = "壬辰(龙", .tooltip = "所选日期干支纪年", .sample = true},
-    {.name = "Lb时辰顺序", .kind = Kind::Label, .inPicture1 = true, .left = 90, .top = 4800, .foreground = kBlack, .tooltip = "当日十二时辰序列"},
-    {.name = "Label89", .kind = Kind::Label, .inPicture1 = true, .left = 90, .top = 5040, .foreground = kPurple, .text = "所选日期的时间干支："},
-    {.name = "Text干支", .kind = Kind::ReadOnly, .inPicture1 = true, .left = 2130, .top = 5040, .width = 2850, .height = 210, .foreground = kPurple, .background = 0xFFFF80, .text = "Text2", .sample = true},
+    {.name = "Label98(7)",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = -120,
+     .top = 495,
+     .width = 6615,
+     .height = 330,
+     .background = 0xFFFF80},
+    {.name = "Label98(10)",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = -120,
+     .top = 4440,
+     .width = 6615,
+     .height = 1050,
+     .background = 0xC0FFFF},
+    {.name = "LBNow",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = 120,
+     .top = 158,
+     .foreground = kBlue,
+     .font = {"Verdana", 10.5},
+     .text = "当前本机时间：",
+     .tooltip = "本机当前时间"},
+    {.name = "LabelTDY",
+     .kind = Kind::Click,
+     .inPicture1 = true,
+     .left = 3600,
+     .top = 143,
+     .foreground = kRed,
+     .font = {"宋体", 14.25, true},
+     .text = "今",
+     .cursor = Qt::WhatsThisCursor},
+    {.name = "ComboNian",
+     .kind = Kind::DropDown,
+     .inPicture1 = true,
+     .left = 4200,
+     .top = 120,
+     .width = 855,
+     .height = 330,
+     .foreground = kBlue,
+     .font = kSong105Bold},
+    {.name = "Label98(8)",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = 5055,
+     .top = 165,
+     .font = kSong12Bold,
+     .text = "年"},
+    {.name = "ComboYue",
+     .kind = Kind::DropDown,
+     .inPicture1 = true,
+     .left = 5400,
+     .top = 120,
+     .width = 615,
+     .height = 330,
+     .foreground = kBlue,
+     .font = kSong105Bold},
+    {.name = "Label98(9)",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = 6000,
+     .top = 165,
+     .font = kSong12Bold,
+     .text = "月"},
+    {.name = "Label98(0)",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = 135,
+     .top = 555,
+     .foreground = kRed,
+     .text = "星期日"},
+    {.name = "Label98(1)",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = 1035,
+     .top = 555,
+     .foreground = kBlack,
+     .text = "星期一"},
+    {.name = "Label98(2)",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = 1935,
+     .top = 555,
+     .foreground = kBlack,
+     .text = "星期二"},
+    {.name = "Label98(3)",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = 2835,
+     .top = 555,
+     .foreground = kBlack,
+     .text = "星期三"},
+    {.name = "Label98(4)",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = 3735,
+     .top = 555,
+     .foreground = kBlack,
+     .text = "星期四"},
+    {.name = "Label98(5)",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = 4635,
+     .top = 555,
+     .foreground = kBlack,
+     .text = "星期五"},
+    {.name = "Label98(6)",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = 5535,
+     .top = 555,
+     .foreground = kBlue,
+     .text = "星期六"},
+    {.name = "LBDay(0)",
+     .kind = Kind::Click,
+     .inPicture1 = true,
+     .left = 0,
+     .top = 840,
+     .width = 900,
+     .height = 360,
+     .foreground = kBlue,
+     .background = kWhite,
+     .font = {"Arial", 18},
+     .centred = true},
+    {.name = "LBDayNL(0)",
+     .kind = Kind::Click,
+     .inPicture1 = true,
+     .left = 0,
+     .top = 1200,
+     .width = 900,
+     .height = 240,
+     .foreground = kBlack,
+     .background = kWhite,
+     .centred = true},
+    {.name = "Lb选定日",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = 90,
+     .top = 4523,
+     .foreground = kBlue,
+     .font = {"宋体", 14.25},
+     .text = "2012-12-12",
+     .sample = true},
+    {.name = "Lb年代",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = 1800,
+     .top = 4560,
+     .foreground = 0xC04000,
+     .text = "壬辰(龙)年三月十一",
+     .sample = true},
+    {.name = "Lb年月日",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = 4080,
+     .top = 4560,
+     .foreground = kRed,
+     .background = 0xFFFFC0,
+     .text = "壬辰(龙",
+     .tooltip = "所选日期干支纪年",
+     .sample = true},
+    {.name = "Lb时辰顺序",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = 90,
+     .top = 4800,
+     .foreground = kBlack,
+     .tooltip = "当日十二时辰序列"},
+    {.name = "Label89",
+     .kind = Kind::Label,
+     .inPicture1 = true,
+     .left = 90,
+     .top = 5040,
+     .foreground = kPurple,
+     .text = "所选日期的时间干支："},
+    {.name = "Text干支",
+     .kind = Kind::ReadOnly,
+     .inPicture1 = true,
+     .left = 2130,
+     .top = 5040,
+     .width = 2850,
+     .height = 210,
+     .foreground = kPurple,
+     .background = 0xFFFF80,
+     .text = "Text2",
+     .sample = true},
     {.name = "Lb纳音", .kind = Kind::Label, .inPicture1 = true, .left = 5400, .top = 5040, .foreground = kBlue},
 };
 
@@ -132,17 +392,14 @@ constexpr LineSpec kLines[18] = {
     {-120, 3240, 6360, 3240, 1, kGrey},  // LineH(4)
     {-120, 3840, 6360, 3840, 1, kGrey},  // LineH(5)
     {900, 855, 900, 4440, 1, kGrey},     // LineH(6) .. LineH(11): column borders
-    {1800, 855, 1800, 4440, 1, kGrey},
-    {2700, 855, 2700, 4440, 1, kGrey},
-    {3600, 855, 3600, 4440, 1, kGrey},
-    {4500, 855, 4500, 4440, 1, kGrey},
-    {5400, 855, 5400, 4440, 1, kGrey},
-    {-120, 4440, 6360, 4440, 2, kGrey},   // LineH(12)
-    {-120, 480, 6360, 480, 2, kGrey},     // LineH(13)
-    {-150, 15, 6480, 15, 2, kBlack},      // LineH(14): frame, top
-    {-240, 5340, 6840, 5340, 3, kBlack},  // LineH(15): frame, bottom
-    {15, -240, 15, 5760, 2, kBlack},      // LineH(16): frame, left
-    {6330, -240, 6330, 5760, 2, kBlack},  // LineH(17): frame, right
+    {1800, 855, 1800, 4440, 1, kGrey},   {2700, 855, 2700, 4440, 1, kGrey},
+    {3600, 855, 3600, 4440, 1, kGrey},   {4500, 855, 4500, 4440, 1, kGrey},
+    {5400, 855, 5400, 4440, 1, kGrey},   {-120, 4440, 6360, 4440, 2, kGrey},  // LineH(12)
+    {-120, 480, 6360, 480, 2, kGrey},                                         // LineH(13)
+    {-150, 15, 6480, 15, 2, kBlack},                                          // LineH(14): frame, top
+    {-240, 5340, 6840, 5340, 3, kBlack},                                      // LineH(15): frame, bottom
+    {15, -240, 15, 5760, 2, kBlack},                                          // LineH(16): frame, left
+    {6330, -240, 6330, 5760, 2, kBlack},                                      // LineH(17): frame, right
 };
 
 // The grid: cell 0 is designed, the others are placed from it.
@@ -163,8 +420,8 @@ QFont DesignFont(const FontSpec& spec) {
   } else {
     // Latin faces: the named one where installed, else the system sans; CJK
     // characters in these labels come from the CJK sans.
-    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Noto Sans CJK SC")});
+    font.setFamilies(
+        {family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
     font.setStyleHint(QFont::SansSerif);
   }
   font.setPointSizeF(spec.points);
@@ -201,10 +458,9 @@ bool LetsTheDesignRead(const QPalette& palette) {
     return Rgb(palette.color(group, role).rgb() & 0xFFFFFF);
   };
   for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-    for (const auto& [text, background] : {std::pair{QPalette::WindowText, QPalette::Window},
-                                           std::pair{QPalette::Text, QPalette::Base},
-                                           std::pair{QPalette::ButtonText, QPalette::Button},
-                                           std::pair{QPalette::ToolTipText, QPalette::ToolTipBase}})
+    for (const auto& [text, background] :
+         {std::pair{QPalette::WindowText, QPalette::Window}, std::pair{QPalette::Text, QPalette::Base},
+          std::pair{QPalette::ButtonText, QPalette::Button}, std::pair{QPalette::ToolTipText, QPalette::ToolTipBase}})
       if (ContrastRatio(rgb(group, text), rgb(group, background)) < kReadableContrast) return false;
     const Rgb window = rgb(group, QPalette::Window);
     if (ContrastRatio(kBlue, window) < kReadableContrast || ContrastRatio(kPurple, window) < kReadableContrast ||
@@ -278,7 +534,8 @@ void SetLabelText(QLabel* label, const QString& text) {
   label->setText(text);
   if (!label->property(kAutoSize).toBool()) return;
   label->adjustSize();
-  if (const QVariant height = label->property(kEmHeight); height.isValid()) label->resize(label->width(), height.toInt());
+  if (const QVariant height = label->property(kEmHeight); height.isValid())
+    label->resize(label->width(), height.toInt());
 }
 
 // The rows of ink of a self-sizing label's text, top and bottom, in its
@@ -819,15 +1076,33 @@ void FormDravik::keyPressEvent(QKeyEvent* event) {
   bool moved = false;
   const bool control = event->modifiers() & Qt::ControlModifier;
   switch (event->key()) {
-    case Qt::Key_Left: moved = view_.MoveDays(-1); break;
-    case Qt::Key_Right: moved = view_.MoveDays(1); break;
-    case Qt::Key_Up: moved = view_.MoveWeeks(-1); break;
-    case Qt::Key_Down: moved = view_.MoveWeeks(1); break;
-    case Qt::Key_PageUp: moved = view_.MoveMonths(-1); break;
-    case Qt::Key_PageDown: moved = view_.MoveMonths(1); break;
-    case Qt::Key_Home: moved = control ? view_.SelectFirstDayOfMonth() : view_.GoToToday(); break;
-    case Qt::Key_End: moved = view_.SelectLastDayOfMonth(); break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Left:
+      moved = view_.MoveDays(-1);
+      break;
+    case Qt::Key_Right:
+      moved = view_.MoveDays(1);
+      break;
+    case Qt::Key_Up:
+      moved = view_.MoveWeeks(-1);
+      break;
+    case Qt::Key_Down:
+      moved = view_.MoveWeeks(1);
+      break;
+    case Qt::Key_PageUp:
+      moved = view_.MoveMonths(-1);
+      break;
+    case Qt::Key_PageDown:
+      moved = view_.MoveMonths(1);
+      break;
+    case Qt::Key_Home:
+      moved = control ? view_.SelectFirstDayOfMonth() : view_.GoToToday();
+      break;
+    case Qt::Key_End:
+      moved = view_.SelectLastDayOfMonth();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
   }
   if (moved) ShowView();  // past the calendar's first or last day nothing moves
   event->accept();

@@ -63,7 +63,7 @@ class CalendarPanel : public QWidget {
   Q_OBJECT
  public:
   explicit CalendarPanel(QWidget* parent = nullptr);
-  void RaiseLines();  // keeps the lines above controls added later
+  void RaiseLines();               // keeps the lines above controls added later
   void WatchWheel(QWidget* cell);  // the wheel over a grid cell turns the month too
 
  signals:
@@ -251,9 +251,9 @@ class FormDravik : public QWidget {
   QAction* HolidayMarksAction = nullptr;  // checked: 显示休班
   QAction* FestivalsAction = nullptr;     // checked: 在月历中显示节日
   QAction* AnniversaryAction = nullptr;   // 农历周年…
-  QAction* SimplifiedAction = nullptr;   // 简体字, checked in the simplified script
-  QAction* TraditionalAction = nullptr;  // 繁體字, checked in the traditional script
-  QAction* AboutAction = nullptr;        // 关于
+  QAction* SimplifiedAction = nullptr;    // 简体字, checked in the simplified script
+  QAction* TraditionalAction = nullptr;   // 繁體字, checked in the traditional script
+  QAction* AboutAction = nullptr;         // 关于
 
  protected:
   bool event(QEvent* event) override;
@@ -263,21 +263,22 @@ class FormDravik : public QWidget {
  private:
   void UseDesignPalette();  // the palette the design's colours read on, whatever the desktop's
   void CreateControls();
-  void CreateKeyboardAndMenus();  // the grid layer, names, tab order, shortcuts, menu
-  void ShowWindowTexts();         // the fixed texts, names and menu in the window's script
-  void ShowAccessibleTexts();     // the accessible names and descriptions, the menu's texts
+  void CreateKeyboardAndMenus();          // the grid layer, names, tab order, shortcuts, menu
+  void ShowWindowTexts();                 // the fixed texts, names and menu in the window's script
+  void ShowAccessibleTexts();             // the accessible names and descriptions, the menu's texts
   wannianli::Script StartScript() const;  // remembered from the menu, else the locale's
-  QString Tr(const char* source) const;  // a window text in the window's script
+  QString Tr(const char* source) const;   // a window text in the window's script
   void RestoreSettings();
   void SaveSearchBoxes() const;
   void ChooseMonth(std::chrono::year_month month);  // a choice in a selector: the month from its 1st
-  void ShowView();       // lays out the view's state: the selectors, the grid, the selection, the panel
-  void LayOutGrid();     // the cells' texts, tooltips and accessible names
+  void ShowView();         // lays out the view's state: the selectors, the grid, the selection, the panel
+  void LayOutGrid();       // the cells' texts, tooltips and accessible names
   void LayOutSelection();  // the cells' colours, today's and the selected cell, the panel
   void ShowPanel(const DayPanel& panel);
-  void LayOutPanel();      // the panel's texts on their lines, clear of each other
-  void ShowClock();        // the clock's text, and its accessible name once a minute
-  void ShowMessage(const QString& text, MessageIcon icon, const QString& title = {});  // titled as the window by default
+  void LayOutPanel();  // the panel's texts on their lines, clear of each other
+  void ShowClock();    // the clock's text, and its accessible name once a minute
+  void ShowMessage(const QString& text, MessageIcon icon,
+                   const QString& title = {});  // titled as the window by default
   // The details view: its action (Enter, 详情…); the view shown, placed
   // beside the window when it opens, the focus left where it is; its texts,
   // those of the selected day.
@@ -287,8 +288,8 @@ class FormDravik : public QWidget {
 
   CalendarView view_;
   DateConversions conversions_{view_.Table()};
-  int laidOutGrid_ = -1;     // the view's grid revision the cells show
-  bool clockShown_ = false;  // LBNow shows the time (it shows its caption until the first tick)
+  int laidOutGrid_ = -1;        // the view's grid revision the cells show
+  bool clockShown_ = false;     // LBNow shows the time (it shows its caption until the first tick)
   QPointer<QDialog> goToDate_;  // the go-to-date box while it is open
   QPointer<QDialog> details_;   // the details view, made when first opened
   std::array<ClickLabel*, 42> LBDay_{};

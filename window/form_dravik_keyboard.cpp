@@ -101,7 +101,8 @@ void ClickLabel::keyPressEvent(QKeyEvent* event) {
         return;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   QLabel::keyPressEvent(event);
 }
@@ -130,7 +131,8 @@ void FormDravik::CreateKeyboardAndMenus() {
   Label4->setProperty(kAccessibleRole, int(QAccessible::Link));
   // A text set while a control was built has already made Qt create (and
   // keep) its plain interface; these get theirs anew from the factory.
-  for (QObject* control : {static_cast<QObject*>(LabelTDY), static_cast<QObject*>(Label4), static_cast<QObject*>(Picture1)})
+  for (QObject* control :
+       {static_cast<QObject*>(LabelTDY), static_cast<QObject*>(Label4), static_cast<QObject*>(Picture1)})
     if (QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(control))
       QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(plain));
 
@@ -148,7 +150,8 @@ void FormDravik::CreateKeyboardAndMenus() {
   connect(Grid, &CalendarGrid::menuRequested, this, &FormDravik::ShowGridMenuAtSelection);
 
   // Focus back to the grid after a choice in a list, 今, a found date, a click on a day.
-  for (DropDownList* box : {ComboNian, ComboYue}) connect(box, &DropDownList::chosenFromList, this, &FormDravik::FocusGrid);
+  for (DropDownList* box : {ComboNian, ComboYue})
+    connect(box, &DropDownList::chosenFromList, this, &FormDravik::FocusGrid);
   connect(LabelTDY, &ClickLabel::clicked, this, &FormDravik::FocusGrid);
   connect(List1, &QListWidget::itemClicked, this, &FormDravik::FocusGrid);
 
@@ -390,8 +393,8 @@ void FormDravik::AskAndGoToDate() {
 void FormDravik::ShowHelp() { ShowMessage(view_.GridHelp(), MessageIcon::Information, Tr("按键与菜单")); }
 
 void FormDravik::ShowAbout() {
-  ShowMessage(Tr("农历万年历 wannianli %1").arg(QStringLiteral(WANNIANLI_VERSION)) + u'\n' +
-                  Tr("许可：MIT 许可证") + QStringLiteral("\n\n") +
+  ShowMessage(Tr("农历万年历 wannianli %1").arg(QStringLiteral(WANNIANLI_VERSION)) + u'\n' + Tr("许可：MIT 许可证") +
+                  QStringLiteral("\n\n") +
                   Tr("数据来源：\n"
                      "节气由太阳历表算出（50 项级数，IAU 1980 章动，IAU 1976 岁差，光行差）；\n"
                      "朔由月相的解析级数算出；\n"
@@ -457,8 +460,7 @@ void FormDravik::ShowAnniversaries() {
 
 const wannianli::Holidays& FormDravik::LoadedHolidays() {
   static const wannianli::Holidays holidays = wannianli::LoadHolidays([](const wannianli::Holidays::Problem& problem) {
-    std::fprintf(stderr, "wannianli: %s:%d: %s; ignored\n", problem.path.c_str(), problem.line,
-                 problem.reason.c_str());
+    std::fprintf(stderr, "wannianli: %s:%d: %s; ignored\n", problem.path.c_str(), problem.line, problem.reason.c_str());
   });
   return holidays;
 }
@@ -491,8 +493,8 @@ void FormDravik::RestoreSettings() {
   // time or not, which gives way to the new one.
   std::optional<wannianli::TimeScale> reckoning = ReckoningOfSetting(settings.value(kReckoningKey).toString());
   if (!reckoning && settings.contains(kUniversalKey)) {
-    reckoning = settings.value(kUniversalKey).toBool() ? wannianli::TimeScale::Universal
-                                                        : wannianli::TimeScale::Dynamical;
+    reckoning =
+        settings.value(kUniversalKey).toBool() ? wannianli::TimeScale::Universal : wannianli::TimeScale::Dynamical;
     settings.setValue(kReckoningKey, SettingOfReckoning(*reckoning));
     settings.remove(kUniversalKey);
   }

@@ -57,11 +57,12 @@ QString FormDravik::干支六字转公历日期(const QString& query, QDate star
     if (!cleared) List1->clear();
     cleared = true;
   };
-  const SearchOutcome outcome = ::干支六字转公历日期(conversions_, query, startDate, endDate, [&](const QString& found) {
-    clearOnce();
-    List1->addItem(found);
-    List1->repaint();  // the search holds the thread: show each date as it is found
-  });
+  const SearchOutcome outcome =
+      ::干支六字转公历日期(conversions_, query, startDate, endDate, [&](const QString& found) {
+        clearOnce();
+        List1->addItem(found);
+        List1->repaint();  // the search holds the thread: show each date as it is found
+      });
   if (outcome.listReplaced) clearOnce();
   ShowMessage(outcome.message.text, outcome.message.icon);
   return outcome.result;

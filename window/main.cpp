@@ -37,7 +37,9 @@ namespace {
 // Calls `then` once after the first paint of the watched widget.
 class FirstPaint : public QObject {
  public:
-  FirstPaint(QWidget* watched, std::function<void()> then) : then_(std::move(then)) { watched->installEventFilter(this); }
+  FirstPaint(QWidget* watched, std::function<void()> then) : then_(std::move(then)) {
+    watched->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -53,7 +55,8 @@ class FirstPaint : public QObject {
 };
 
 constexpr const char* kUsage =
-    "usage: wannianli [--ut | --historical] [--script=traditional|simplified] [--screenshot FILE.png] | --version | --help\n";
+    "usage: wannianli [--ut | --historical] [--script=traditional|simplified] [--screenshot FILE.png] | --version | "
+    "--help\n";
 
 int Usage(const char* problem) {
   std::fprintf(stderr, "wannianli: %s\n%s", problem, kUsage);
@@ -112,8 +115,7 @@ int main(int argc, char** argv) {
     if (arguments[i] == u"--ut" || arguments[i] == u"--historical") {
       const wannianli::Reckoning chosen =
           arguments[i] == u"--ut" ? wannianli::Reckoning::Universal : wannianli::Reckoning::Historical;
-      if (reckoning && *reckoning != chosen)
-        return Usage(kTwoReckonings);
+      if (reckoning && *reckoning != chosen) return Usage(kTwoReckonings);
       reckoning = chosen;
     } else if (arguments[i].startsWith(u"--script=")) {
       script = ParseScriptName(arguments[i].section(u'=', 1));
@@ -140,7 +142,7 @@ int main(int argc, char** argv) {
   // translations where they are installed.
   QTranslator qtTexts;
   if (qtTexts.load(window.Script() == wannianli::Script::Traditional ? QStringLiteral("qtbase_zh_TW")
-                                                                      : QStringLiteral("qtbase_zh_CN"),
+                                                                     : QStringLiteral("qtbase_zh_CN"),
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTexts);
   int status = 0;

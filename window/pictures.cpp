@@ -58,8 +58,8 @@ void PaintCalendarIcon(QPainter& painter, const QRectF& box) {
     painter.setBrush(QColor(0xB0, 0x00, 0x00));
     const qreal cell = body.width() / 4;
     for (int i = 0; i < 3; ++i) {
-      painter.drawRect(QRectF(body.left() + cell * (i + 0.5), body.top() + body.height() * 0.3, cell * 0.6,
-                              body.height() * 0.4));
+      painter.drawRect(
+          QRectF(body.left() + cell * (i + 0.5), body.top() + body.height() * 0.3, cell * 0.6, body.height() * 0.4));
     }
   }
   painter.restore();

@@ -5,9 +5,9 @@
 using namespace ModuleQuenboXelmar;
 
 TEST(DeltaT, PublishedValuesOfThePolynomials) {
-  const std::pair<double, double> cases[] = {
-      {1600, 120.0}, {1700, 8.83}, {1800, 13.72}, {1900, -2.79}, {1950, 29.07},
-      {2000, 63.86}, {2020, 71.60}, {2100, 202.74}, {1000, 1574.2}, {3000, 4435.68}};
+  const std::pair<double, double> cases[] = {{1600, 120.0},  {1700, 8.83},   {1800, 13.72}, {1900, -2.79},
+                                             {1950, 29.07},  {2000, 63.86},  {2020, 71.60}, {2100, 202.74},
+                                             {1000, 1574.2}, {3000, 4435.68}};
   for (auto [year, seconds] : cases) EXPECT_NEAR(DeltaTSeconds(year), seconds, 0.1) << year;
 }
 

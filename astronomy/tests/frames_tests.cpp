@@ -10,14 +10,12 @@ namespace {
 
 double Length(const Vector3& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
-double Distance(const Vector3& a, const Vector3& b) {
-  return Length({a[0] - b[0], a[1] - b[1], a[2] - b[2]});
-}
+double Distance(const Vector3& a, const Vector3& b) { return Length({a[0] - b[0], a[1] - b[1], a[2] - b[2]}); }
 
 // Assorted directions and lengths, including the poles and the equinox.
 const Vector3 Vectors[] = {
-    {1.0, 0.0, 0.0},  {0.0, 1.0, 0.0},           {0.0, 0.0, 1.0},
-    {-0.177134, 0.887425, 0.384746},   {3.5, -2.25, 7.0}, {-0.01, -0.02, 0.005},
+    {1.0, 0.0, 0.0},   {0.0, 1.0, 0.0},       {0.0, 0.0, 1.0}, {-0.177134, 0.887425, 0.384746},
+    {3.5, -2.25, 7.0}, {-0.01, -0.02, 0.005},
 };
 
 // 1600-01-01 to 9999-12-31 and a few instants between.

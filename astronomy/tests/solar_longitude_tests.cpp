@@ -43,12 +43,12 @@ TEST(SolarLongitudeFromWinterSolstice, KnownInstantsOf2000) {
     double jd, degrees;
   };
   const Case cases[] = {
-      {2451545.0, 10.368},   // apparent longitude 280.368
-      {2451623.816, 89.999}, // March equinox
-      {2451716.575, 179.999},// June solstice
-      {2451810.228, 270.000},// September equinox
-      {2451900.0, 359.930},  // just before the December solstice
-      {2451900.1, 0.032},    // just after it
+      {2451545.0, 10.368},     // apparent longitude 280.368
+      {2451623.816, 89.999},   // March equinox
+      {2451716.575, 179.999},  // June solstice
+      {2451810.228, 270.000},  // September equinox
+      {2451900.0, 359.930},    // just before the December solstice
+      {2451900.1, 0.032},      // just after it
   };
   for (const Case& c : cases) EXPECT_NEAR(SolarLongitudeFromWinterSolstice(c.jd), c.degrees, 5e-4) << c.jd;
 }

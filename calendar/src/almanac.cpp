@@ -43,30 +43,28 @@ constexpr std::array<std::string_view, 12> kSpirits = {"青龙", "明堂", "天�
 constexpr std::array<std::string_view, 12> kTraditionalSpirits = {"青龍", "明堂", "天刑", "朱雀", "金匱", "天德",
                                                                   "白虎", "玉堂", "天牢", "玄武", "司命", "勾陳"};
 // 黄道: 青龙 明堂 金匮 天德 玉堂 司命.
-constexpr std::array<bool, 12> kYellowPath = {true,  true,  false, false, true, true,
-                                              false, true,  false, false, true, false};
+constexpr std::array<bool, 12> kYellowPath = {true,  true, false, false, true, true,
+                                              false, true, false, false, true, false};
 // The branch of the day of 青龙, by the branch of the month: 子 in 寅 and 申
 // months, 寅 in 卯 and 酉, 辰 in 辰 and 戌, 午 in 巳 and 亥, 申 in 子 and 午,
 // 戌 in 丑 and 未.
 constexpr std::array<int, 12> kGreenDragonDay = {8, 10, 0, 2, 4, 6, 8, 10, 0, 2, 4, 6};
 
 // 煞 by the day's branch: 申子辰 south, 寅午戌 north, 亥卯未 west, 巳酉丑 east.
-constexpr std::array<Direction, 12> kSha = {
-    Direction::South, Direction::East, Direction::North, Direction::West, Direction::South, Direction::East,
-    Direction::North, Direction::West, Direction::South, Direction::East, Direction::North, Direction::West};
+constexpr std::array<Direction, 12> kSha = {Direction::South, Direction::East, Direction::North, Direction::West,
+                                            Direction::South, Direction::East, Direction::North, Direction::West,
+                                            Direction::South, Direction::East, Direction::North, Direction::West};
 constexpr std::array<std::string_view, 4> kDirections = {"东", "南", "西", "北"};
 constexpr std::array<std::string_view, 4> kTraditionalDirections = {"東", "南", "西", "北"};
 
 // 二十八宿, from 角.  In full each carries its luminary (木 金 土 日 月 火 水, the
 // days of the week from Thursday) and animal.
-constexpr std::array<std::string_view, 28> kMansions = {"角", "亢", "氐", "房", "心", "尾", "箕",
-                                                        "斗", "牛", "女", "虚", "危", "室", "壁",
-                                                        "奎", "娄", "胃", "昴", "毕", "觜", "参",
-                                                        "井", "鬼", "柳", "星", "张", "翼", "轸"};
-constexpr std::array<std::string_view, 28> kTraditionalMansions = {"角", "亢", "氐", "房", "心", "尾", "箕",
-                                                                   "斗", "牛", "女", "虛", "危", "室", "壁",
-                                                                   "奎", "婁", "胃", "昴", "畢", "觜", "參",
-                                                                   "井", "鬼", "柳", "星", "張", "翼", "軫"};
+constexpr std::array<std::string_view, 28> kMansions = {"角", "亢", "氐", "房", "心", "尾", "箕", "斗", "牛", "女",
+                                                        "虚", "危", "室", "壁", "奎", "娄", "胃", "昴", "毕", "觜",
+                                                        "参", "井", "鬼", "柳", "星", "张", "翼", "轸"};
+constexpr std::array<std::string_view, 28> kTraditionalMansions = {
+    "角", "亢", "氐", "房", "心", "尾", "箕", "斗", "牛", "女", "虛", "危", "室", "壁",
+    "奎", "婁", "胃", "昴", "畢", "觜", "參", "井", "鬼", "柳", "星", "張", "翼", "軫"};
 constexpr std::array<std::string_view, 28> kMansionFullNames = {
     "角木蛟", "亢金龙", "氐土貉", "房日兔", "心月狐", "尾火虎", "箕水豹", "斗木獬", "牛金牛", "女土蝠",
     "虚日鼠", "危月燕", "室火猪", "壁水貐", "奎木狼", "娄金狗", "胃土雉", "昴日鸡", "毕月乌", "觜火猴",
@@ -105,56 +103,56 @@ constexpr std::array<std::string_view, 12> kTraditionalBranchSayings = {
 
 // 七十二候, three to a term, from 小寒 (term 0) to 冬至 (term 23).
 constexpr std::array<std::string_view, 72> kPentads = {
-    "雁北乡",   "鹊始巢",     "雉始雊",   // 小寒
-    "鸡始乳",   "征鸟厉疾",   "水泽腹坚",  // 大寒
-    "东风解冻", "蛰虫始振",   "鱼陟负冰",  // 立春
-    "獭祭鱼",   "候雁北",     "草木萌动",  // 雨水
-    "桃始华",   "仓庚鸣",     "鹰化为鸠",  // 惊蛰
-    "玄鸟至",   "雷乃发声",   "始电",      // 春分
-    "桐始华",   "田鼠化为鴽", "虹始见",    // 清明
-    "萍始生",   "鸣鸠拂其羽", "戴胜降于桑",  // 谷雨
-    "蝼蝈鸣",   "蚯蚓出",     "王瓜生",    // 立夏
-    "苦菜秀",   "靡草死",     "麦秋至",    // 小满
-    "螳螂生",   "鵙始鸣",     "反舌无声",  // 芒种
-    "鹿角解",   "蜩始鸣",     "半夏生",    // 夏至
-    "温风至",   "蟋蟀居壁",   "鹰始挚",    // 小暑
-    "腐草为萤", "土润溽暑",   "大雨行时",  // 大暑
-    "凉风至",   "白露降",     "寒蝉鸣",    // 立秋
-    "鹰乃祭鸟", "天地始肃",   "禾乃登",    // 处暑
-    "鸿雁来",   "玄鸟归",     "群鸟养羞",  // 白露
-    "雷始收声", "蛰虫坯户",   "水始涸",    // 秋分
-    "鸿雁来宾", "雀入大水为蛤", "菊有黄花",  // 寒露
-    "豺乃祭兽", "草木黄落",   "蛰虫咸俯",  // 霜降
-    "水始冰",   "地始冻",     "雉入大水为蜃",  // 立冬
-    "虹藏不见", "天气上升地气下降", "闭塞而成冬",  // 小雪
-    "鹖鴠不鸣", "虎始交",     "荔挺出",    // 大雪
-    "蚯蚓结",   "麋角解",     "水泉动",    // 冬至
+    "雁北乡",   "鹊始巢",           "雉始雊",        // 小寒
+    "鸡始乳",   "征鸟厉疾",         "水泽腹坚",      // 大寒
+    "东风解冻", "蛰虫始振",         "鱼陟负冰",      // 立春
+    "獭祭鱼",   "候雁北",           "草木萌动",      // 雨水
+    "桃始华",   "仓庚鸣",           "鹰化为鸠",      // 惊蛰
+    "玄鸟至",   "雷乃发声",         "始电",          // 春分
+    "桐始华",   "田鼠化为鴽",       "虹始见",        // 清明
+    "萍始生",   "鸣鸠拂其羽",       "戴胜降于桑",    // 谷雨
+    "蝼蝈鸣",   "蚯蚓出",           "王瓜生",        // 立夏
+    "苦菜秀",   "靡草死",           "麦秋至",        // 小满
+    "螳螂生",   "鵙始鸣",           "反舌无声",      // 芒种
+    "鹿角解",   "蜩始鸣",           "半夏生",        // 夏至
+    "温风至",   "蟋蟀居壁",         "鹰始挚",        // 小暑
+    "腐草为萤", "土润溽暑",         "大雨行时",      // 大暑
+    "凉风至",   "白露降",           "寒蝉鸣",        // 立秋
+    "鹰乃祭鸟", "天地始肃",         "禾乃登",        // 处暑
+    "鸿雁来",   "玄鸟归",           "群鸟养羞",      // 白露
+    "雷始收声", "蛰虫坯户",         "水始涸",        // 秋分
+    "鸿雁来宾", "雀入大水为蛤",     "菊有黄花",      // 寒露
+    "豺乃祭兽", "草木黄落",         "蛰虫咸俯",      // 霜降
+    "水始冰",   "地始冻",           "雉入大水为蜃",  // 立冬
+    "虹藏不见", "天气上升地气下降", "闭塞而成冬",    // 小雪
+    "鹖鴠不鸣", "虎始交",           "荔挺出",        // 大雪
+    "蚯蚓结",   "麋角解",           "水泉动",        // 冬至
 };
 constexpr std::array<std::string_view, 72> kTraditionalPentads = {
-    "雁北鄉",   "鵲始巢",     "雉始雊",    // 小寒
-    "雞始乳",   "征鳥厲疾",   "水澤腹堅",  // 大寒
-    "東風解凍", "蟄蟲始振",   "魚陟負冰",  // 立春
-    "獺祭魚",   "候雁北",     "草木萌動",  // 雨水
-    "桃始華",   "倉庚鳴",     "鷹化為鳩",  // 驚蟄
-    "玄鳥至",   "雷乃發聲",   "始電",      // 春分
-    "桐始華",   "田鼠化為鴽", "虹始見",    // 清明
-    "萍始生",   "鳴鳩拂其羽", "戴勝降于桑",  // 穀雨
-    "螻蟈鳴",   "蚯蚓出",     "王瓜生",    // 立夏
-    "苦菜秀",   "靡草死",     "麥秋至",    // 小滿
-    "螳螂生",   "鵙始鳴",     "反舌無聲",  // 芒種
-    "鹿角解",   "蜩始鳴",     "半夏生",    // 夏至
-    "溫風至",   "蟋蟀居壁",   "鷹始摯",    // 小暑
-    "腐草為螢", "土潤溽暑",   "大雨行時",  // 大暑
-    "涼風至",   "白露降",     "寒蟬鳴",    // 立秋
-    "鷹乃祭鳥", "天地始肅",   "禾乃登",    // 處暑
-    "鴻雁來",   "玄鳥歸",     "群鳥養羞",  // 白露
-    "雷始收聲", "蟄蟲坯戶",   "水始涸",    // 秋分
-    "鴻雁來賓", "雀入大水為蛤", "菊有黃花",  // 寒露
-    "豺乃祭獸", "草木黃落",   "蟄蟲咸俯",  // 霜降
-    "水始冰",   "地始凍",     "雉入大水為蜃",  // 立冬
-    "虹藏不見", "天氣上升地氣下降", "閉塞而成冬",  // 小雪
-    "鶡鴠不鳴", "虎始交",     "荔挺出",    // 大雪
-    "蚯蚓結",   "麋角解",     "水泉動",    // 冬至
+    "雁北鄉",   "鵲始巢",           "雉始雊",        // 小寒
+    "雞始乳",   "征鳥厲疾",         "水澤腹堅",      // 大寒
+    "東風解凍", "蟄蟲始振",         "魚陟負冰",      // 立春
+    "獺祭魚",   "候雁北",           "草木萌動",      // 雨水
+    "桃始華",   "倉庚鳴",           "鷹化為鳩",      // 驚蟄
+    "玄鳥至",   "雷乃發聲",         "始電",          // 春分
+    "桐始華",   "田鼠化為鴽",       "虹始見",        // 清明
+    "萍始生",   "鳴鳩拂其羽",       "戴勝降于桑",    // 穀雨
+    "螻蟈鳴",   "蚯蚓出",           "王瓜生",        // 立夏
+    "苦菜秀",   "靡草死",           "麥秋至",        // 小滿
+    "螳螂生",   "鵙始鳴",           "反舌無聲",      // 芒種
+    "鹿角解",   "蜩始鳴",           "半夏生",        // 夏至
+    "溫風至",   "蟋蟀居壁",         "鷹始摯",        // 小暑
+    "腐草為螢", "土潤溽暑",         "大雨行時",      // 大暑
+    "涼風至",   "白露降",           "寒蟬鳴",        // 立秋
+    "鷹乃祭鳥", "天地始肅",         "禾乃登",        // 處暑
+    "鴻雁來",   "玄鳥歸",           "群鳥養羞",      // 白露
+    "雷始收聲", "蟄蟲坯戶",         "水始涸",        // 秋分
+    "鴻雁來賓", "雀入大水為蛤",     "菊有黃花",      // 寒露
+    "豺乃祭獸", "草木黃落",         "蟄蟲咸俯",      // 霜降
+    "水始冰",   "地始凍",           "雉入大水為蜃",  // 立冬
+    "虹藏不見", "天氣上升地氣下降", "閉塞而成冬",    // 小雪
+    "鶡鴠不鳴", "虎始交",           "荔挺出",        // 大雪
+    "蚯蚓結",   "麋角解",           "水泉動",        // 冬至
 };
 
 constexpr std::array<std::string_view, 9> kNines = {"一九", "二九", "三九", "四九", "五九",
@@ -180,11 +178,10 @@ int DayCount(sys_days day) { return static_cast<int>(day.time_since_epoch().coun
 // For FirstYear, whose year before is not covered, the solstice is computed
 // (in universal time for Historical, which has no printed terms before 1600).
 int WinterSolsticeBefore(int year, Reckoning reckoning) {
-  if (year > static_cast<int>(FirstYear))
-    return YearDataOf(year - 1, reckoning)->termDays[kWinterSolstice];
-  const double local = ModuleQuenboXelmar::WinterSolsticeBefore(
-      year, reckoning == Reckoning::Dynamical ? ModuleQuenboXelmar::TimeScale::Dynamical
-                                              : ModuleQuenboXelmar::TimeScale::Universal);
+  if (year > static_cast<int>(FirstYear)) return YearDataOf(year - 1, reckoning)->termDays[kWinterSolstice];
+  const double local = ModuleQuenboXelmar::WinterSolsticeBefore(year, reckoning == Reckoning::Dynamical
+                                                                          ? ModuleQuenboXelmar::TimeScale::Dynamical
+                                                                          : ModuleQuenboXelmar::TimeScale::Universal);
   return static_cast<int>(ModuleQuenboXelmar::DayNumberOf(local)) - detail::kDayNumberOf1970;
 }
 
@@ -251,9 +248,8 @@ constexpr double kPhaseFromMean = 1.0;
 // The phase whose mean instant is about the last at or before a local
 // JulianDay.
 long long PhaseNear(double local) {
-  return static_cast<long long>(
-      std::floor((local - ModuleQuenboXelmar::ZoneTimeOffset - ModuleQuenboXelmar::MeanNewMoonEpoch) /
-                 kQuarterLunation));
+  return static_cast<long long>(std::floor(
+      (local - ModuleQuenboXelmar::ZoneTimeOffset - ModuleQuenboXelmar::MeanNewMoonEpoch) / kQuarterLunation));
 }
 
 MoonPhase PhaseOf(long long q) { return static_cast<MoonPhase>(((q % 4) + 4) % 4); }
@@ -353,8 +349,7 @@ std::optional<Almanac> AlmanacOf(sys_days day, Reckoning reckoning) {
     solstice = data->termDays[kWinterSolstice];
   else if (d - newYear < kNineDays)
     solstice = lastSolstice();
-  if (solstice && d - *solstice < kNineDays)
-    a.nine = AlmanacPeriod{(d - *solstice) / 9 + 1, (d - *solstice) % 9 + 1};
+  if (solstice && d - *solstice < kNineDays) a.nine = AlmanacPeriod{(d - *solstice) / 9 + 1, (d - *solstice) % 9 + 1};
 
   a.dogDays = DogDaysOf(*data, d);
   MoonOfDay(day, reckoning, a);
@@ -373,9 +368,7 @@ std::string_view DirectionName(Direction direction, Script script) {
 
 std::string_view DutyName(int duty, Script script) { return Entry(kDuties, kTraditionalDuties, duty, script); }
 
-std::string_view SpiritName(int spirit, Script script) {
-  return Entry(kSpirits, kTraditionalSpirits, spirit, script);
-}
+std::string_view SpiritName(int spirit, Script script) { return Entry(kSpirits, kTraditionalSpirits, spirit, script); }
 
 std::string_view MansionName(int mansion, Script script) {
   return Entry(kMansions, kTraditionalMansions, mansion, script);
@@ -394,9 +387,7 @@ std::array<std::string_view, 2> PengzuSayings(Ganzhi day, Script script) {
           Entry(kBranchSayings, kTraditionalBranchSayings, day.Branch(), script)};
 }
 
-std::string_view PentadName(int pentad, Script script) {
-  return Entry(kPentads, kTraditionalPentads, pentad, script);
-}
+std::string_view PentadName(int pentad, Script script) { return Entry(kPentads, kTraditionalPentads, pentad, script); }
 
 std::string_view NineName(int number, Script) { return Entry(kNines, number - 1); }
 

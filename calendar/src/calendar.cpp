@@ -1,9 +1,10 @@
 // Lunar dates both ways, the months of a lunar year, solar terms, days,
 // festivals and the description of one day, all read from the computed years.
+#include "wannianli/calendar.h"
+
 #include <algorithm>
 #include <climits>
 
-#include "wannianli/calendar.h"
 #include "year_data.h"
 
 namespace wannianli {
@@ -100,11 +101,16 @@ struct ByLunarDate {
   int month, day;
   Festival festival;
 };
-constexpr ByLunarDate kLunarFestivals[] = {
-    {1, 1, Festival::SpringFestival}, {1, 15, Festival::LanternFestival}, {2, 2, Festival::DragonHeadRaising},
-    {5, 5, Festival::DragonBoat},     {7, 7, Festival::Qixi},             {7, 15, Festival::GhostFestival},
-    {8, 15, Festival::MidAutumn},     {9, 9, Festival::DoubleNinth},      {12, 8, Festival::Laba},
-    {12, 23, Festival::LittleNewYear}};
+constexpr ByLunarDate kLunarFestivals[] = {{1, 1, Festival::SpringFestival},
+                                           {1, 15, Festival::LanternFestival},
+                                           {2, 2, Festival::DragonHeadRaising},
+                                           {5, 5, Festival::DragonBoat},
+                                           {7, 7, Festival::Qixi},
+                                           {7, 15, Festival::GhostFestival},
+                                           {8, 15, Festival::MidAutumn},
+                                           {9, 9, Festival::DoubleNinth},
+                                           {12, 8, Festival::Laba},
+                                           {12, 23, Festival::LittleNewYear}};
 
 constexpr int kQingmingTerm = 6;  // 清明
 
@@ -174,7 +180,8 @@ std::optional<int> LengthOf(int lunarYear, LunarMonth month, TimeScale scale) {
 std::vector<LunarMonthSpan> MonthsOf(int lunarYear, TimeScale scale) {
   std::vector<LunarMonthSpan> months = MonthsOfLunarYear(lunarYear, scale).months;
   // Cut to the covered days.
-  std::erase_if(months, [](const LunarMonthSpan& m) { return m.first + days{m.length - 1} < FirstDay || m.first > LastDay; });
+  std::erase_if(months,
+                [](const LunarMonthSpan& m) { return m.first + days{m.length - 1} < FirstDay || m.first > LastDay; });
   for (LunarMonthSpan& m : months) {
     if (m.first < FirstDay) {
       m.length -= static_cast<int>((FirstDay - m.first).count());

@@ -172,12 +172,26 @@ class JsonReader {
       if (at_ >= text_.size()) Fail("a string is not closed");
       const char e = text_[at_++];
       switch (e) {
-        case '"': case '\\': case '/': out += e; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '"':
+        case '\\':
+        case '/':
+          out += e;
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
         case 'u': {
           unsigned code = Hex4();
           if (code >= 0xD800 && code < 0xDC00) {
@@ -203,10 +217,14 @@ class JsonReader {
     for (int i = 0; i < 4; ++i) {
       const char h = text_[at_++];
       code <<= 4;
-      if (h >= '0' && h <= '9') code |= static_cast<unsigned>(h - '0');
-      else if (h >= 'a' && h <= 'f') code |= static_cast<unsigned>(h - 'a' + 10);
-      else if (h >= 'A' && h <= 'F') code |= static_cast<unsigned>(h - 'A' + 10);
-      else Fail("\\u needs four hex digits");
+      if (h >= '0' && h <= '9')
+        code |= static_cast<unsigned>(h - '0');
+      else if (h >= 'a' && h <= 'f')
+        code |= static_cast<unsigned>(h - 'a' + 10);
+      else if (h >= 'A' && h <= 'F')
+        code |= static_cast<unsigned>(h - 'A' + 10);
+      else
+        Fail("\\u needs four hex digits");
     }
     return code;
   }
@@ -239,7 +257,8 @@ std::optional<sys_days> IsoDate(const std::string& text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
     if (text[i] < '0' || text[i] > '9') return std::nullopt;
-  const year_month_day date{year{std::stoi(text.substr(0, 4))}, month{static_cast<unsigned>(std::stoi(text.substr(5, 2)))},
+  const year_month_day date{year{std::stoi(text.substr(0, 4))},
+                            month{static_cast<unsigned>(std::stoi(text.substr(5, 2)))},
                             day{static_cast<unsigned>(std::stoi(text.substr(8, 2)))}};
   if (!date.ok()) return std::nullopt;
   return sys_days{date};
@@ -322,8 +341,8 @@ std::optional<Holidays::Problem> Holidays::AddText(std::string_view text, const 
     if (!day) return Problem{path, date->line, "\"" + date->text + "\" is not a date yyyy-mm-dd"};
     const int dayYear = static_cast<int>(year_month_day{*day}.year());
     if (dayYear != noticeYear && dayYear != noticeYear - 1)
-      return Problem{path, date->line, date->text + " lies outside the year " + std::to_string(noticeYear) +
-                                           " and the December before"};
+      return Problem{path, date->line,
+                     date->text + " lies outside the year " + std::to_string(noticeYear) + " and the December before"};
     if (!offDay || offDay->kind != Kind::Boolean)
       return Problem{path, item.line, "a day has no \"isOffDay\" true or false"};
     const int d = static_cast<int>(day->time_since_epoch().count());
@@ -332,8 +351,8 @@ std::optional<Holidays::Problem> Holidays::AddText(std::string_view text, const 
     entries.push_back({d, name->text, offDay->boolean});
   }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.day < b.day; });
-  const auto at = std::lower_bound(notices_.begin(), notices_.end(), noticeYear,
-                                   [](const auto& n, int y) { return n.first < y; });
+  const auto at =
+      std::lower_bound(notices_.begin(), notices_.end(), noticeYear, [](const auto& n, int y) { return n.first < y; });
   if (at != notices_.end() && at->first == noticeYear) {
     at->second = std::move(entries);
   } else {

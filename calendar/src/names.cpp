@@ -44,24 +44,22 @@ constexpr std::array<std::string_view, 12> kTraditionalMonths = {"正", "二", "
                                                                  "七", "八", "九", "十", "冬", "臘"};
 
 // 初一 … 初十, 十一 … 十九, 二十, 廿一 … 廿九, 三十: alike in both scripts.
-constexpr std::array<std::string_view, 30> kDayNames = {
-    "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
-    "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
-    "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
+constexpr std::array<std::string_view, 30> kDayNames = {"初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八",
+                                                        "初九", "初十", "十一", "十二", "十三", "十四", "十五", "十六",
+                                                        "十七", "十八", "十九", "二十", "廿一", "廿二", "廿三", "廿四",
+                                                        "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
 
 // In the order of Festival.
-constexpr std::array<std::string_view, 15> kSimplifiedFestivals = {
-    "除夕", "春节", "元宵", "龙抬头", "端午", "七夕", "中元", "中秋",
-    "重阳", "腊八", "小年", "元旦",   "劳动节", "国庆节", "清明节"};
-constexpr std::array<std::string_view, 15> kTraditionalFestivals = {
-    "除夕", "春節", "元宵", "龍抬頭", "端午", "七夕", "中元", "中秋",
-    "重陽", "臘八", "小年", "元旦",   "勞動節", "國慶節", "清明節"};
+constexpr std::array<std::string_view, 15> kSimplifiedFestivals = {"除夕", "春节", "元宵",   "龙抬头", "端午",
+                                                                   "七夕", "中元", "中秋",   "重阳",   "腊八",
+                                                                   "小年", "元旦", "劳动节", "国庆节", "清明节"};
+constexpr std::array<std::string_view, 15> kTraditionalFestivals = {"除夕", "春節", "元宵",   "龍抬頭", "端午",
+                                                                    "七夕", "中元", "中秋",   "重陽",   "臘八",
+                                                                    "小年", "元旦", "勞動節", "國慶節", "清明節"};
 
 }  // namespace
 
-std::string_view Name(Ganzhi ganzhi, Script) {
-  return kGanzhiNames[static_cast<size_t>(ganzhi.Position())];
-}
+std::string_view Name(Ganzhi ganzhi, Script) { return kGanzhiNames[static_cast<size_t>(ganzhi.Position())]; }
 
 std::string_view Nayin(Ganzhi ganzhi, Script script) {
   if (IsTraditional(script)) return kTraditionalNayin[static_cast<size_t>((ganzhi.Position() - 1) / 2)];
@@ -92,8 +90,7 @@ std::string_view FestivalName(Festival festival, Script script) {
 std::string LunarMonthName(LunarMonth month, Script script) { return LunarMonthName(month, MonthStyle::Named, script); }
 
 std::string LunarMonthName(LunarMonth month, MonthStyle style, Script script) {
-  std::string_view character =
-      Entry(IsTraditional(script) ? kTraditionalMonths : kSimplifiedMonths, month.number - 1);
+  std::string_view character = Entry(IsTraditional(script) ? kTraditionalMonths : kSimplifiedMonths, month.number - 1);
   if (character.empty()) return {};
   if (style == MonthStyle::Numbered && month.number == 11) character = "十一";
   if (style == MonthStyle::Numbered && month.number == 12) character = "十二";
@@ -124,8 +121,8 @@ std::string HolidayName(std::string_view name, Script script) {
   if (!IsTraditional(script)) return text;
   // The characters of the notices' names that differ between the scripts.
   static constexpr std::pair<std::string_view, std::string_view> kTraditional[] = {
-      {"节", "節"}, {"国", "國"}, {"庆", "慶"}, {"劳", "勞"}, {"动", "動"}, {"际", "際"},
-      {"战", "戰"}, {"争", "爭"}, {"胜", "勝"}, {"纪", "紀"},
+      {"节", "節"}, {"国", "國"}, {"庆", "慶"}, {"劳", "勞"}, {"动", "動"},
+      {"际", "際"}, {"战", "戰"}, {"争", "爭"}, {"胜", "勝"}, {"纪", "紀"},
   };
   for (const auto& [simplified, traditional] : kTraditional)
     for (size_t at = 0; (at = text.find(simplified, at)) != std::string::npos; at += traditional.size())
@@ -148,7 +145,8 @@ CellText CellTextOf(const DayInfo& day, MonthStyle style, Script script, bool fe
     if (festivals && !day.festivals.empty()) return {std::string(FestivalName(day.festivals.front(), script)), true};
     return {std::string(LunarDayName(day.lunar.day, script)), false};
   }
-  if (day.lunar.month == LunarMonth{1, false}) return {std::string(FestivalName(Festival::SpringFestival, script)), true};
+  if (day.lunar.month == LunarMonth{1, false})
+    return {std::string(FestivalName(Festival::SpringFestival, script)), true};
   return {LunarMonthName(day.lunar.month, style, script), false};
 }
 
@@ -161,7 +159,8 @@ std::string NoDayText(const LunarDate& date, NoDay reason, TimeScale scale, Scri
     case NoDay::ShortMonth: {
       const std::optional<int> length = LengthOf(date.year, date.month, scale);
       if (!length) return {};
-      return yearName + monthName + (IsTraditional(script) ? "只有" : "只有") + (*length == 30 ? "三十" : "二十九") + "天";
+      return yearName + monthName + (IsTraditional(script) ? "只有" : "只有") + (*length == 30 ? "三十" : "二十九") +
+             "天";
     }
     default:
       return {};

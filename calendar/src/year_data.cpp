@@ -89,9 +89,9 @@ std::shared_ptr<const YearData> FromPrinted(int year) {
 // in progress on 1 January), and to the lunar year that begins in this
 // Gregorian year from the first day of 正月 on, to the one before until then.
 std::shared_ptr<YearData> FromAstronomy(int year, TimeScale scale) {
-  const ModuleQuenboXelmar::LunarYear r = ModuleQuenboXelmar::LunarYearOf(
-      year, scale == TimeScale::Universal ? ModuleQuenboXelmar::TimeScale::Universal
-                                          : ModuleQuenboXelmar::TimeScale::Dynamical);
+  const ModuleQuenboXelmar::LunarYear r =
+      ModuleQuenboXelmar::LunarYearOf(year, scale == TimeScale::Universal ? ModuleQuenboXelmar::TimeScale::Universal
+                                                                          : ModuleQuenboXelmar::TimeScale::Dynamical);
   auto data = std::make_shared<YearData>();
   data->year = year;
   data->scale = scale;

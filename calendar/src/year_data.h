@@ -16,7 +16,7 @@ namespace wannianli::detail {
 struct YearData {
   int year = 0;
   TimeScale scale = TimeScale::Dynamical;
-  std::vector<CalendarDay> days;          // 1 January .. 31 December
+  std::vector<CalendarDay> days;  // 1 January .. 31 December
   // The lunar months that touch the year, whole: the first begins on or
   // before 1 January, the last ends after the year's last new moon.
   std::vector<LunarMonthSpan> months;

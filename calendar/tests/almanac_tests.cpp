@@ -205,11 +205,11 @@ TEST(Almanac, PentadsAroundTerms) {
     const char* pentad;
   };
   const Case cases[] = {
-      {2025y / 12 / 20, "荔挺出"},   {2025y / 12 / 21, "蚯蚓结"},   {2025y / 12 / 25, "蚯蚓结"},
-      {2025y / 12 / 26, "麋角解"},   {2025y / 12 / 30, "麋角解"},   {2025y / 12 / 31, "水泉动"},
-      {2026y / 1 / 4, "水泉动"},     {2026y / 1 / 5, "雁北乡"},     {2026y / 2 / 3, "水泽腹坚"},
-      {2026y / 2 / 4, "东风解冻"},   {2026y / 2 / 8, "东风解冻"},   {2026y / 2 / 9, "蛰虫始振"},
-      {2026y / 2 / 13, "蛰虫始振"},  {2026y / 2 / 14, "鱼陟负冰"},  {2026y / 2 / 17, "鱼陟负冰"},
+      {2025y / 12 / 20, "荔挺出"},  {2025y / 12 / 21, "蚯蚓结"},  {2025y / 12 / 25, "蚯蚓结"},
+      {2025y / 12 / 26, "麋角解"},  {2025y / 12 / 30, "麋角解"},  {2025y / 12 / 31, "水泉动"},
+      {2026y / 1 / 4, "水泉动"},    {2026y / 1 / 5, "雁北乡"},    {2026y / 2 / 3, "水泽腹坚"},
+      {2026y / 2 / 4, "东风解冻"},  {2026y / 2 / 8, "东风解冻"},  {2026y / 2 / 9, "蛰虫始振"},
+      {2026y / 2 / 13, "蛰虫始振"}, {2026y / 2 / 14, "鱼陟负冰"}, {2026y / 2 / 17, "鱼陟负冰"},
       {2026y / 2 / 18, "獭祭鱼"},
   };
   for (const Case& c : cases) EXPECT_EQ(PentadName(Of(c.day).pentad), c.pentad) << DateText(c.day);
@@ -228,7 +228,9 @@ TEST(Almanac, EveryPentadInItsTerm) {
         if (d.term) term = *d.term, termDay = 0;
         ++termDay;
         if (term < 0) continue;
-        EXPECT_EQ(Of(d.date, reckoning).pentad, 3 * term + (termDay > 10 ? 2 : termDay > 5 ? 1 : 0))
+        EXPECT_EQ(Of(d.date, reckoning).pentad, 3 * term + (termDay > 10  ? 2
+                                                            : termDay > 5 ? 1
+                                                                          : 0))
             << DateText(d.date);
       }
     }

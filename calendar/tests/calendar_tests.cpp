@@ -22,9 +22,7 @@ constexpr int kFirst = static_cast<int>(FirstYear);
 constexpr int kLast = static_cast<int>(LastYear);
 
 // The day of the winter solstice (term 23) of a Gregorian year.
-sys_days SolsticeDay(int y) {
-  return sys_days{floor<days>(SolarTermsOf(year{y})[23].instant).time_since_epoch()};
-}
+sys_days SolsticeDay(int y) { return sys_days{floor<days>(SolarTermsOf(year{y})[23].instant).time_since_epoch()}; }
 
 // The index of the month of `months` that holds day, or -1.
 int MonthHolding(const std::vector<LunarMonthSpan>& months, sys_days day) {
@@ -208,9 +206,8 @@ TEST(Calendar, WhyALunarDateHasNoDay) {
 
 TEST(Calendar, LeapMonthsAndMonthLengths) {
   const std::pair<int, std::optional<LunarMonth>> leaps[] = {
-      {2012, LunarMonth{4, true}},  {2033, LunarMonth{11, true}}, {2023, LunarMonth{2, true}},
-      {2024, std::nullopt},         {1651, LunarMonth{1, true}},  {4379, LunarMonth{12, true}},
-      {1598, std::nullopt},         {10000, std::nullopt}};
+      {2012, LunarMonth{4, true}}, {2033, LunarMonth{11, true}}, {2023, LunarMonth{2, true}}, {2024, std::nullopt},
+      {1651, LunarMonth{1, true}}, {4379, LunarMonth{12, true}}, {1598, std::nullopt},        {10000, std::nullopt}};
   for (auto [y, leap] : leaps) EXPECT_EQ(LeapMonthOf(y), leap) << y;
   // 2033's 闰冬月 follows the 冬月 of the solstice and reaches into 2034.
   EXPECT_EQ(ToGregorian({2033, {11, true}, 1}), sys_days{2033y / 12 / 22});
@@ -241,8 +238,8 @@ TEST(Calendar, LeapMonthsAndMonthLengths) {
 TEST(Calendar, LunarDatesOrderAndCheckTheirRanges) {
   // A leap month sorts right after the ordinary month of its number.
   const LunarDate ordered[] = {
-      {2011, {12, false}, 29}, {2012, {1, false}, 1},  {2012, {4, false}, 1},  {2012, {4, false}, 30},
-      {2012, {4, true}, 1},    {2012, {4, true}, 29},  {2012, {5, false}, 1},  {2012, {12, false}, 30},
+      {2011, {12, false}, 29}, {2012, {1, false}, 1}, {2012, {4, false}, 1}, {2012, {4, false}, 30},
+      {2012, {4, true}, 1},    {2012, {4, true}, 29}, {2012, {5, false}, 1}, {2012, {12, false}, 30},
       {2012, {12, true}, 1},   {2013, {1, false}, 1},
   };
   for (size_t i = 0; i < std::size(ordered); ++i) {

@@ -106,11 +106,11 @@ TEST(Historical, KnownMonths) {
     sys_days printed;
     std::optional<sys_days> computed;  // by the calendar's own rule
   } cases[] = {
-      {{1645, {6, true}, 1}, Day(1645, 7, 23), std::nullopt},         // the computed calendar has 闰五月
-      {{1662, {1, false}, 1}, Day(1662, 2, 18), Day(1662, 2, 18)},    // moved to 18 February
-      {{1600, {1, false}, 1}, Day(1600, 2, 15), Day(1600, 2, 15)},    // the almanac
-      {{1609, {1, false}, 1}, Day(1609, 2, 5), Day(1609, 2, 4)},      // the almanac, a day after the books
-      {{1906, {4, false}, 1}, Day(1906, 4, 24), Day(1906, 4, 23)},    // as printed
+      {{1645, {6, true}, 1}, Day(1645, 7, 23), std::nullopt},       // the computed calendar has 闰五月
+      {{1662, {1, false}, 1}, Day(1662, 2, 18), Day(1662, 2, 18)},  // moved to 18 February
+      {{1600, {1, false}, 1}, Day(1600, 2, 15), Day(1600, 2, 15)},  // the almanac
+      {{1609, {1, false}, 1}, Day(1609, 2, 5), Day(1609, 2, 4)},    // the almanac, a day after the books
+      {{1906, {4, false}, 1}, Day(1906, 4, 24), Day(1906, 4, 23)},  // as printed
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(LunarDateText(c.date));

@@ -3,11 +3,11 @@
 // scripts/generate_holidays.py), days people look up, notices added from
 // files and the data directories, bad files; and lunar anniversaries.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "test_support.h"
 #include "wannianli/calendar.h"
@@ -55,7 +55,7 @@ TEST(Holidays, DaysPeopleLookUp) {
     EXPECT_EQ(h.Of(d), (Holiday{"春节", true})) << DateText(d);
   EXPECT_EQ(h.Of(Day(2015, 9, 3)), (Holiday{"抗日战争暨世界反法西斯战争胜利70周年纪念日", true}));
   EXPECT_EQ(h.Of(Day(2011, 12, 31)), (Holiday{"元旦", false}));  // named by the notice of 2012
-  EXPECT_EQ(h.Of(Day(2030, 10, 1)), std::nullopt);              // no notice: nothing pretended
+  EXPECT_EQ(h.Of(Day(2030, 10, 1)), std::nullopt);               // no notice: nothing pretended
   // The description of a day carries it.
   EXPECT_EQ(Describe(Day(2025, 10, 1))->holiday, (Holiday{"国庆节、中秋节", true}));
   EXPECT_EQ(Describe(Day(1950, 10, 1))->holiday, std::nullopt);

@@ -13,22 +13,14 @@ TEST(LunarMonthDayText, NumbersAndWordsInBothScripts) {
     bool leap;
     LunarMonthDay expected;
   } cases[] = {
-      {"三月初五", false, {{3, false}, 5}},
-      {"3-5", false, {{3, false}, 5}},
-      {"3/5", false, {{3, false}, 5}},
-      {"3月5日", false, {{3, false}, 5}},
-      {"０３－０５", false, {{3, false}, 5}},
-      {"八月三十", false, {{8, false}, 30}},
-      {"闰二月初五", false, {{2, true}, 5}},
-      {"閏二月初五", false, {{2, true}, 5}},
-      {"二月初五", true, {{2, true}, 5}},
-      {"2-5", true, {{2, true}, 5}},
-      {"冬月初一", false, {{11, false}, 1}},
-      {"十一月初一", false, {{11, false}, 1}},
-      {"腊月廿三", false, {{12, false}, 23}},
-      {"臘月廿三", false, {{12, false}, 23}},
-      {"正月十五日", false, {{1, false}, 15}},
-      {"农历 八月十五", false, {{8, false}, 15}},
+      {"三月初五", false, {{3, false}, 5}},    {"3-5", false, {{3, false}, 5}},
+      {"3/5", false, {{3, false}, 5}},         {"3月5日", false, {{3, false}, 5}},
+      {"０３－０５", false, {{3, false}, 5}},  {"八月三十", false, {{8, false}, 30}},
+      {"闰二月初五", false, {{2, true}, 5}},   {"閏二月初五", false, {{2, true}, 5}},
+      {"二月初五", true, {{2, true}, 5}},      {"2-5", true, {{2, true}, 5}},
+      {"冬月初一", false, {{11, false}, 1}},   {"十一月初一", false, {{11, false}, 1}},
+      {"腊月廿三", false, {{12, false}, 23}},  {"臘月廿三", false, {{12, false}, 23}},
+      {"正月十五日", false, {{1, false}, 15}}, {"农历 八月十五", false, {{8, false}, 15}},
       {" 12-30 ", false, {{12, false}, 30}},
   };
   for (const auto& c : cases) {

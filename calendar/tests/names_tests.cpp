@@ -18,11 +18,16 @@ TEST(Calendar, Names) {
     const char* named;
     const char* numbered;
   };
-  const Month months[] = {{{1, false}, "正月", "正月"},       {{4, true}, "闰四月", "闰四月"},
-                          {{10, false}, "十月", "十月"},     {{11, false}, "冬月", "十一月"},
-                          {{11, true}, "闰冬月", "闰十一月"}, {{12, false}, "腊月", "十二月"},
-                          {{12, true}, "闰腊月", "闰十二月"}, {{1, true}, "闰正月", "闰正月"},
-                          {{13, false}, "", ""},             {{0, false}, "", ""}};
+  const Month months[] = {{{1, false}, "正月", "正月"},
+                          {{4, true}, "闰四月", "闰四月"},
+                          {{10, false}, "十月", "十月"},
+                          {{11, false}, "冬月", "十一月"},
+                          {{11, true}, "闰冬月", "闰十一月"},
+                          {{12, false}, "腊月", "十二月"},
+                          {{12, true}, "闰腊月", "闰十二月"},
+                          {{1, true}, "闰正月", "闰正月"},
+                          {{13, false}, "", ""},
+                          {{0, false}, "", ""}};
   for (const Month& m : months) {
     EXPECT_EQ(LunarMonthName(m.month), m.named);
     EXPECT_EQ(LunarMonthName(m.month, MonthStyle::Named), m.named);
@@ -30,8 +35,8 @@ TEST(Calendar, Names) {
   }
   EXPECT_EQ(LunarDateText({2033, {11, true}, 15}, MonthStyle::Numbered), "癸丑(牛)年闰十一月十五");
   EXPECT_EQ(LunarDateText({2033, {11, true}, 31}), "");
-  const std::pair<int, const char*> days[] = {{1, "初一"}, {10, "初十"}, {11, "十一"}, {20, "二十"},
-                                              {21, "廿一"}, {30, "三十"}, {0, ""},     {31, ""}};
+  const std::pair<int, const char*> days[] = {{1, "初一"},  {10, "初十"}, {11, "十一"}, {20, "二十"},
+                                              {21, "廿一"}, {30, "三十"}, {0, ""},      {31, ""}};
   for (auto [day, name] : days) EXPECT_EQ(LunarDayName(day), name);
   EXPECT_EQ(SolarTermName(0), "小寒");
   EXPECT_EQ(SolarTermName(23), "冬至");
@@ -108,7 +113,7 @@ TEST(Calendar, CellTexts) {
       // Festivals shown: in place of the lunar day only, the first of a day.
       {2024y / 8 / 18, MonthStyle::Named, Script::Simplified, "中元", true, true},
       {2020y / 10 / 1, MonthStyle::Named, Script::Traditional, "中秋", true, true},  // and 国庆节
-      {2024y / 4 / 4, MonthStyle::Named, Script::Simplified, "清明", true, true},     // the term keeps its place
+      {2024y / 4 / 4, MonthStyle::Named, Script::Simplified, "清明", true, true},    // the term keeps its place
       {2024y / 12 / 1, MonthStyle::Named, Script::Simplified, "冬月", false, true},
       {2024y / 2 / 10, MonthStyle::Named, Script::Simplified, "春节", true, true},
       {2024y / 2 / 11, MonthStyle::Named, Script::Simplified, "初二", false, true},
@@ -162,9 +167,10 @@ TEST(Calendar, DatesAsPeopleTypeThem) {
   };
   for (auto [text, day] : read) EXPECT_EQ(ParseDate(text), day) << text;
   // Slashes, dots and full-width digits: see text_input_tests.cpp.
-  const char* rejected[] = {"",           " ",          "12-4-1",      "2012-4-1x",  "2012-4",      "2012-02-30",
-                            "2013-2-29",  "2012-13-01", "2012-0-1",    "2012-004-01", "0999-01-01", "10000-01-01",
-                            "2012年4月1", "2012年4月1号", "2012 - 4 - 1", "-2012-4-1"};
+  const char* rejected[] = {"",           " ",           "12-4-1",     "2012-4-1x",    "2012-4",
+                            "2012-02-30", "2013-2-29",   "2012-13-01", "2012-0-1",     "2012-004-01",
+                            "0999-01-01", "10000-01-01", "2012年4月1", "2012年4月1号", "2012 - 4 - 1",
+                            "-2012-4-1"};
   for (const char* text : rejected) EXPECT_EQ(ParseDate(text), std::nullopt) << text;
 
   // Lunar dates in the same forms, as numbers: a 30th of the second month is
@@ -179,14 +185,22 @@ TEST(Calendar, DatesAsPeopleTypeThem) {
 
 TEST(Calendar, ScriptOfALocale) {
   const std::pair<const char*, Script> cases[] = {
-      {"zh_TW", Script::Traditional},      {"zh_TW.UTF-8", Script::Traditional},
-      {"zh_HK.Big5-HKSCS", Script::Traditional}, {"zh_MO", Script::Traditional},
-      {"zh_TW@euro", Script::Traditional}, {"zh-TW", Script::Traditional},
-      {"zh_Hant", Script::Traditional},    {"zh-Hant-TW", Script::Traditional},
-      {"zh_Hans_HK", Script::Simplified},  {"zh_CN.UTF-8", Script::Simplified},
-      {"zh_SG", Script::Simplified},       {"zh", Script::Simplified},
-      {"en_HK", Script::Simplified},       {"zht_TW", Script::Simplified},
-      {"C", Script::Simplified},           {"", Script::Simplified},
+      {"zh_TW", Script::Traditional},
+      {"zh_TW.UTF-8", Script::Traditional},
+      {"zh_HK.Big5-HKSCS", Script::Traditional},
+      {"zh_MO", Script::Traditional},
+      {"zh_TW@euro", Script::Traditional},
+      {"zh-TW", Script::Traditional},
+      {"zh_Hant", Script::Traditional},
+      {"zh-Hant-TW", Script::Traditional},
+      {"zh_Hans_HK", Script::Simplified},
+      {"zh_CN.UTF-8", Script::Simplified},
+      {"zh_SG", Script::Simplified},
+      {"zh", Script::Simplified},
+      {"en_HK", Script::Simplified},
+      {"zht_TW", Script::Simplified},
+      {"C", Script::Simplified},
+      {"", Script::Simplified},
   };
   for (auto [locale, script] : cases) EXPECT_EQ(ScriptOfLocale(locale), script) << locale;
 }

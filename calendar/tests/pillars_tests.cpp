@@ -19,11 +19,10 @@ TEST(Calendar, Pillars) {
     const char* pillars;
   };
   const Case cases[] = {
-      {2012y / 12 / 21, "壬辰壬子丙辰"},
-      {2012y / 1 / 20, "辛卯辛丑庚辰"},  // before 立春: still 辛卯, 丑 month
-      {2012y / 2 / 3, "辛卯辛丑甲午"},   // the day before 立春
-      {2012y / 2 / 4, "壬辰壬寅乙未"},   // 立春 opens the year and the 寅 month
-      {2012y / 1 / 5, "辛卯庚子乙丑"},   // before 小寒: the 子 month of 大雪 goes on
+      {2012y / 12 / 21, "壬辰壬子丙辰"}, {2012y / 1 / 20, "辛卯辛丑庚辰"},  // before 立春: still 辛卯, 丑 month
+      {2012y / 2 / 3, "辛卯辛丑甲午"},                                      // the day before 立春
+      {2012y / 2 / 4, "壬辰壬寅乙未"},                                      // 立春 opens the year and the 寅 month
+      {2012y / 1 / 5, "辛卯庚子乙丑"},  // before 小寒: the 子 month of 大雪 goes on
       {1978y / 10 / 29, "戊午壬戌甲子"},
   };
   for (const Case& c : cases) {
@@ -95,8 +94,8 @@ TEST(Calendar, YearAndMonthBeginAtTheTermsInstantOrAtItsMidnight) {
 }
 
 TEST(Calendar, DoubleHours) {
-  const std::pair<int, int> cases[] = {{0, 0},       {3599, 0},   {3600, 1},   {3 * 3600, 2},
-                                       {11 * 3600, 6}, {22 * 3600 + 3599, 11}, {23 * 3600, 0}, {86399, 0}};
+  const std::pair<int, int> cases[] = {
+      {0, 0}, {3599, 0}, {3600, 1}, {3 * 3600, 2}, {11 * 3600, 6}, {22 * 3600 + 3599, 11}, {23 * 3600, 0}, {86399, 0}};
   for (auto [t, branch] : cases) EXPECT_EQ(DoubleHourOf(seconds{t}), branch) << t;
   std::string hours;
   for (Ganzhi g : DoubleHoursOf(*ParseGanzhi("甲子"))) hours += Text(g);
@@ -120,7 +119,8 @@ TEST(Calendar, TheSixtyPairs) {
   EXPECT_EQ(Nayin(*ParseGanzhi("壬辰")), "常流水");
   EXPECT_EQ(Nayin(*ParseGanzhi("癸丑")), "桑松木");
   EXPECT_EQ(Ganzhi::Of(0, 1), std::nullopt);
-  for (const char* text : {"", "甲", "甲丑", "甲子 ", "甲子甲", "子甲", "xx"}) EXPECT_EQ(ParseGanzhi(text), std::nullopt);
+  for (const char* text : {"", "甲", "甲丑", "甲子 ", "甲子甲", "子甲", "xx"})
+    EXPECT_EQ(ParseGanzhi(text), std::nullopt);
   EXPECT_EQ(Text(YearGanzhi(1924)), "甲子");
   EXPECT_EQ(Text(YearGanzhi(1923)), "癸亥");
   EXPECT_EQ(Text(YearGanzhi(1600)), "庚子");
@@ -130,9 +130,8 @@ TEST(Calendar, TheSixtyPairs) {
 
 TEST(Calendar, FindDaysIsTheFilterOfEveryDay) {
   // 壬辰年 壬子月 丙辰日 over the first range the window offers.
-  const std::vector<sys_days> found =
-      FindDays({*ParseGanzhi("壬辰"), *ParseGanzhi("壬子"), *ParseGanzhi("丙辰")}, sys_days{1600y / 1 / 1},
-               sys_days{2100y / 12 / 31});
+  const std::vector<sys_days> found = FindDays({*ParseGanzhi("壬辰"), *ParseGanzhi("壬子"), *ParseGanzhi("丙辰")},
+                                               sys_days{1600y / 1 / 1}, sys_days{2100y / 12 / 31});
   const std::set<sys_days> expected = {sys_days{1713y / 1 / 3}, sys_days{1772y / 12 / 19}, sys_days{2012y / 12 / 21}};
   for (sys_days d : expected) EXPECT_TRUE(std::find(found.begin(), found.end(), d) != found.end());
   EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));

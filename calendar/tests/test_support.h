@@ -42,9 +42,7 @@ inline std::string Text(const Pillars& p) {
 namespace wannianli {
 
 // 2012-闰4-1: plain numbers, so that dates out of range print as well.
-inline void PrintTo(const LunarMonth& month, std::ostream* out) {
-  *out << (month.leap ? "闰" : "") << month.number;
-}
+inline void PrintTo(const LunarMonth& month, std::ostream* out) { *out << (month.leap ? "闰" : "") << month.number; }
 inline void PrintTo(const LunarDate& date, std::ostream* out) {
   *out << date.year << "-";
   PrintTo(date.month, out);

@@ -23,7 +23,10 @@ TEST(TypedText, FullWidthFormsAndInputMethodPunctuationFoldToAscii) {
       // Characters next to the folded ranges stay, and so do bytes that are
       // no UTF-8 or a character cut short.
       {"\uff00\uff5f\u3003\u2003", "\uff00\uff5f\u3003\u2003"},
-      {"\xff\xfe" "2", "\xff\xfe" "2"},
+      {"\xff\xfe"
+       "2",
+       "\xff\xfe"
+       "2"},
       {"1\xef\xbc", "1\xef\xbc"},
       {"", ""},
   };
@@ -32,11 +35,16 @@ TEST(TypedText, FullWidthFormsAndInputMethodPunctuationFoldToAscii) {
 
 TEST(TypedText, DatesWithSlashesDotsAndFullWidthDigits) {
   const std::pair<const char*, sys_days> read[] = {
-      {"2026/12/25", 2026y / 12 / 25},          {"2026.12.25", 2026y / 12 / 25},
-      {"2026/1/5", 2026y / 1 / 5},              {"２０２６／１２／２５", 2026y / 12 / 25},
-      {"２０１２-１-１", 2012y / 1 / 1},          {"２０２６．１２．２５", 2026y / 12 / 25},
-      {"２０２６年１２月２５日", 2026y / 12 / 25}, {"\u30002026－12－25\u3000", 2026y / 12 / 25},
-      {"2026。12。25", 2026y / 12 / 25},        {"2012/2/29", 2012y / 2 / 29},
+      {"2026/12/25", 2026y / 12 / 25},
+      {"2026.12.25", 2026y / 12 / 25},
+      {"2026/1/5", 2026y / 1 / 5},
+      {"２０２６／１２／２５", 2026y / 12 / 25},
+      {"２０１２-１-１", 2012y / 1 / 1},
+      {"２０２６．１２．２５", 2026y / 12 / 25},
+      {"２０２６年１２月２５日", 2026y / 12 / 25},
+      {"\u30002026－12－25\u3000", 2026y / 12 / 25},
+      {"2026。12。25", 2026y / 12 / 25},
+      {"2012/2/29", 2012y / 2 / 29},
   };
   for (auto [text, day] : read) EXPECT_EQ(ParseDate(text), day) << text;
   for (const char* text : {"2026/12-25", "2026-12/25", "2026..12.25", "2026/12", "2026/12/25/", "2023/2/29",
@@ -50,19 +58,18 @@ TEST(TypedText, DateNumbersAsTypedForMessages) {
     int year;
     unsigned month, day;
   } read[] = {
-      {"2023-2-29", 2023, 2, 29}, {"10000-01-01", 10000, 1, 1}, {"1599/12/31", 1599, 12, 31},
+      {"2023-2-29", 2023, 2, 29},     {"10000-01-01", 10000, 1, 1},        {"1599/12/31", 1599, 12, 31},
       {"2023年13月1日", 2023, 13, 1}, {"２０２３．４．３１", 2023, 4, 31}, {"32767-1-1", 32767, 1, 1},
   };
-  for (const auto& c : read)
-    EXPECT_EQ(ParseDateNumbers(c.text), year{c.year} / month{c.month} / day{c.day}) << c.text;
+  for (const auto& c : read) EXPECT_EQ(ParseDateNumbers(c.text), year{c.year} / month{c.month} / day{c.day}) << c.text;
   for (const char* text : {"32768-1-1", "999-1-1", "2023-2", "2023-123-1", "abc", "2023年2月29", ""})
     EXPECT_EQ(ParseDateNumbers(text), std::nullopt) << text;
 }
 
 TEST(TypedText, AMonthAlone) {
   const std::pair<const char*, year_month> read[] = {
-      {"2026-12", 2026y / 12},   {"2026/12", 2026y / 12},         {"2026.1", 2026y / 1},
-      {"2026年12月", 2026y / 12}, {"２０２６－１２", 2026y / 12},    {"\u3000 2026年1月 ", 2026y / 1},
+      {"2026-12", 2026y / 12},      {"2026/12", 2026y / 12},        {"2026.1", 2026y / 1},
+      {"2026年12月", 2026y / 12},   {"２０２６－１２", 2026y / 12}, {"\u3000 2026年1月 ", 2026y / 1},
       {"10000-1", year{10000} / 1},
   };
   for (auto [text, shown] : read) EXPECT_EQ(ParseMonth(text), shown) << text;

@@ -862,7 +862,8 @@ TEST(NongliMonthStyle, ElevenAndTwelveAreWinterAndLaMonthsEverywhere) {
     EXPECT_TRUE(Contains(today, "\n农历  " + c.lunar + "\n")) << today;
     const std::string table = Nongli({"table", c.date.substr(0, 4)}).out;
     const std::vector<std::string> items = LinesOf(table);
-    const auto item = std::find_if(items.begin(), items.end(), [&](const std::string& i) { return i.starts_with(c.date); });
+    const auto item =
+        std::find_if(items.begin(), items.end(), [&](const std::string& i) { return i.starts_with(c.date); });
     ASSERT_NE(item, items.end());
     EXPECT_TRUE(Contains(*item, c.lunar)) << *item;
     for (const std::string& text : {day, today, table}) {
@@ -920,7 +921,8 @@ TEST(NongliHolidays, DaysOffAndWorkingDaysOfTheNotices) {
       {"2025-09-28", "假日  国庆节、中秋节调休 班", {{"name", "国庆节、中秋节"}, {"offDay", false}}},
       {"2025-10-08", "假日  国庆节、中秋节 休", {{"name", "国庆节、中秋节"}, {"offDay", true}}},
       {"2020-02-02", "假日  春节 休", {{"name", "春节"}, {"offDay", true}}},  // the 2020 extension
-      {"2015-09-03", "假日  抗日战争暨世界反法西斯战争胜利70周年纪念日 休",
+      {"2015-09-03",
+       "假日  抗日战争暨世界反法西斯战争胜利70周年纪念日 休",
        {{"name", "抗日战争暨世界反法西斯战争胜利70周年纪念日"}, {"offDay", true}}},
       {"2012-05-21", "", nullptr},
       {"2006-10-01", "", nullptr},  // before the first notice built in
@@ -949,11 +951,9 @@ TEST(NongliHolidays, DaysOffAndWorkingDaysOfTheNotices) {
   EXPECT_EQ(Count(year.out, " 春节 休\n"), 9u) << year.out;
   const nlohmann::json document = JsonOf({"holidays", "2026"});
   EXPECT_EQ(document["known"], true);
-  EXPECT_EQ(document["days"][0], nlohmann::json({{"date", "2026-01-01"},
-                                                 {"name", "元旦"},
-                                                 {"offDay", true},
-                                                 {"weekday", 4},
-                                                 {"weekdayName", "四"}}));
+  EXPECT_EQ(document["days"][0],
+            nlohmann::json(
+                {{"date", "2026-01-01"}, {"name", "元旦"}, {"offDay", true}, {"weekday", 4}, {"weekdayName", "四"}}));
   EXPECT_EQ(document["days"].size(), LinesOf(year.out).size() - 1);
 
   // No notice: said on standard error with where to put a file, status 1.
@@ -1006,39 +1006,65 @@ TEST(NongliHolidays, FilesOfTheDataFolders) {
 // library's rules for a 30th a year lacks and a leap month it lacks.
 TEST(NongliYearly, TheDaysOfALunarDateYearAfterYear) {
   const Expected cases[] = {
-      {{"yearly", "三月初五", "--from", "2025", "--to", "2027"}, 0,
-       "2025-04-02 三 乙巳(蛇)年三月初五 0\n2026-04-21 二 丙午(马)年三月初五 1\n2027-04-11 日 丁未(羊)年三月初五 2\n", ""},
-      {{"yearly", "3-5", "--from", "2025", "--to", "2027"}, 0,
-       "2025-04-02 三 乙巳(蛇)年三月初五 0\n2026-04-21 二 丙午(马)年三月初五 1\n2027-04-11 日 丁未(羊)年三月初五 2\n", ""},
+      {{"yearly", "三月初五", "--from", "2025", "--to", "2027"},
+       0,
+       "2025-04-02 三 乙巳(蛇)年三月初五 0\n2026-04-21 二 丙午(马)年三月初五 1\n2027-04-11 日 丁未(羊)年三月初五 2\n",
+       ""},
+      {{"yearly", "3-5", "--from", "2025", "--to", "2027"},
+       0,
+       "2025-04-02 三 乙巳(蛇)年三月初五 0\n2026-04-21 二 丙午(马)年三月初五 1\n2027-04-11 日 丁未(羊)年三月初五 2\n",
+       ""},
       // A full lunar date: its year is the first.
-      {{"yearly", "2025-3-5", "--to", "2026"}, 0,
-       "2025-04-02 三 乙巳(蛇)年三月初五 0\n2026-04-21 二 丙午(马)年三月初五 1\n", ""},
+      {{"yearly", "2025-3-5", "--to", "2026"},
+       0,
+       "2025-04-02 三 乙巳(蛇)年三月初五 0\n2026-04-21 二 丙午(马)年三月初五 1\n",
+       ""},
       {{"yearly", "2025-3-5", "--from", "2026", "--to", "2026"}, 0, "2026-04-21 二 丙午(马)年三月初五 1\n", ""},
       // 八月 has 29 days in both years: the 29th, or 初一 of the next month.
-      {{"yearly", "八月三十", "--from", "2025", "--to", "2026"}, 0,
-       "2025-10-20 一 乙巳(蛇)年八月廿九 0\n2026-10-09 五 丙午(马)年八月廿九 1\n", ""},
-      {{"yearly", "八月三十", "--from", "2025", "--to", "2026", "--next-day"}, 0,
-       "2025-10-21 二 乙巳(蛇)年九月初一 0\n2026-10-10 六 丙午(马)年九月初一 1\n", ""},
+      {{"yearly", "八月三十", "--from", "2025", "--to", "2026"},
+       0,
+       "2025-10-20 一 乙巳(蛇)年八月廿九 0\n2026-10-09 五 丙午(马)年八月廿九 1\n",
+       ""},
+      {{"yearly", "八月三十", "--from", "2025", "--to", "2026", "--next-day"},
+       0,
+       "2025-10-21 二 乙巳(蛇)年九月初一 0\n2026-10-10 六 丙午(马)年九月初一 1\n",
+       ""},
       // 闰二月 in 2023, none in 2024.
-      {{"yearly", "二月初五", "--leap", "--from", "2023", "--to", "2024"}, 0,
-       "2023-03-26 日 癸卯(兔)年闰二月初五 0\n2024-03-14 四 甲辰(龙)年二月初五 1\n", ""},
-      {{"yearly", "闰二月初五", "--from", "2023", "--to", "2024"}, 0,
-       "2023-03-26 日 癸卯(兔)年闰二月初五 0\n2024-03-14 四 甲辰(龙)年二月初五 1\n", ""},
+      {{"yearly", "二月初五", "--leap", "--from", "2023", "--to", "2024"},
+       0,
+       "2023-03-26 日 癸卯(兔)年闰二月初五 0\n2024-03-14 四 甲辰(龙)年二月初五 1\n",
+       ""},
+      {{"yearly", "闰二月初五", "--from", "2023", "--to", "2024"},
+       0,
+       "2023-03-26 日 癸卯(兔)年闰二月初五 0\n2024-03-14 四 甲辰(龙)年二月初五 1\n",
+       ""},
       // Bad input.
-      {{"yearly", "三月三十一"}, 2, "",
+      {{"yearly", "三月三十一"},
+       2,
+       "",
        "nongli yearly: '三月三十一' is not a lunar month and day; write it as 三月初五, 闰二月初五, 八月三十 or 3-5 "
        "(month 1 to 12, day 1 to 30; --leap for a leap month), or as a lunar date 2025-3-5 whose year is the first\n"},
-      {{"yearly", "3-5", "--from", "2027", "--to", "2025"}, 2, "",
+      {{"yearly", "3-5", "--from", "2027", "--to", "2025"},
+       2,
+       "",
        "nongli yearly: --to 2025 comes before the first year 2027; give --to on or after it\n"},
       {{"yearly", "3-5", "--from", "1500"}, 2, "", "nongli yearly: --from '1500' is not a year from 1600 to 9999\n"},
-      {{"yearly", "2025-3-5", "--from", "2024"}, 2, "",
+      {{"yearly", "2025-3-5", "--from", "2024"},
+       2,
+       "",
        "nongli yearly: --from 2024 comes before 2025, the year of the date; give a later --from or the month and day "
        "alone\n"},
-      {{"yearly", "3-5", "--ics"}, 2, "",
+      {{"yearly", "3-5", "--ics"},
+       2,
+       "",
        "nongli yearly: --ics needs --summary TEXT, the title of every event (e.g. --summary 妈妈生日)\n"},
-      {{"yearly", "3-5", "--summary", "x"}, 2, "",
+      {{"yearly", "3-5", "--summary", "x"},
+       2,
+       "",
        "nongli yearly: --summary gives the title of the events of --ics; give --ics too\n"},
-      {{"yearly", "3-5", "--ics", "--summary", "x", "--json"}, 2, "",
+      {{"yearly", "3-5", "--ics", "--summary", "x", "--json"},
+       2,
+       "",
        "nongli yearly: --ics and --json are two forms of the output; give one of them\n"},
   };
   for (const auto& c : cases) {
@@ -1078,10 +1104,10 @@ TEST(NongliYearly, CalendarFileWithStableUids) {
   ASSERT_EQ(uids.size(), 3u);
   EXPECT_NE(uids[0], uids[1]);
   // A later range holds the same UID for the same year.
-  EXPECT_TRUE(Contains(Nongli({"yearly", "三月初五", "--from", "2026", "--to", "2026", "--ics", "--summary", "妈妈生日"}).out,
-                       uids[1]));
-  EXPECT_FALSE(Contains(Nongli({"yearly", "三月初五", "--from", "2026", "--to", "2026", "--ics", "--summary", "爸爸生日"}).out,
-                        uids[1]));
+  EXPECT_TRUE(Contains(
+      Nongli({"yearly", "三月初五", "--from", "2026", "--to", "2026", "--ics", "--summary", "妈妈生日"}).out, uids[1]));
+  EXPECT_FALSE(Contains(
+      Nongli({"yearly", "三月初五", "--from", "2026", "--to", "2026", "--ics", "--summary", "爸爸生日"}).out, uids[1]));
 }
 
 // ------------------------------------------------------------- festivals
@@ -1129,7 +1155,8 @@ TEST(NongliFestivals, OnlyInTheYearsTheyWereKept) {
     std::string line;
     for (const std::string& name : c.festivals) line += (line.empty() ? "节日  " : " ") + name;
     const std::vector<std::string> lines = LinesOf(Nongli({"day", c.date}).out);
-    const auto found = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("节日"); });
+    const auto found =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("节日"); });
     EXPECT_EQ(found == lines.end() ? "" : *found, line);
     EXPECT_EQ(JsonOf({"day", c.date})["festivals"], nlohmann::json(c.festivals));
     const auto ics = IcsFestivals(Nongli({"ics", c.date.substr(0, 4)}).out);
@@ -1209,7 +1236,8 @@ TEST(NongliCommands, TableAndTerms) {
   ASSERT_EQ(terms.status, 0);
   const std::vector<std::string> lines = Split(terms.out, '\n', true);
   ASSERT_EQ(lines.size(), 24u);
-  const std::regex form("([0-9]+)\\t(\\S+)\\t([0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2})\\t([0-9]+\\.[0-9]{6})");
+  const std::regex form(
+      "([0-9]+)\\t(\\S+)\\t([0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2})\\t([0-9]+\\.[0-9]{6})");
   for (size_t i = 0; i < 24; ++i) {
     std::smatch match;
     ASSERT_TRUE(std::regex_match(lines[i], match, form)) << lines[i];
@@ -1238,26 +1266,43 @@ TEST(NongliCommands, SearchListsFoundDatesThenTheMessage) {
       {{"search", "壬辰年 壬子月 丙辰日 戊子时"}, 0, all, allFound},
       {{"search", "壬辰\u3000壬子\u3000丙辰 戊子"}, 0, all, allFound},
       {{"search", "壬辰年，壬子月、丙辰日。"}, 0, all, allFound},  // as an input method types it
-      {{"search", "壬辰壬子丙辰", "--from", "2000-1-1", "--to=2020-1-1"}, 0, "2012-12-21\n",
+      {{"search", "壬辰壬子丙辰", "--from", "2000-1-1", "--to=2020-1-1"},
+       0,
+       "2012-12-21\n",
        "找到 1 个日期（2000-01-01 至 2020-01-01）\n"},
       // Days of January before 立春 still carry the previous year's name.
-      {{"search", "壬辰年 癸丑月 丙戌日", "--from", "2013-1-1", "--to", "2013-2-3"}, 0, "2013-01-20\n",
+      {{"search", "壬辰年 癸丑月 丙戌日", "--from", "2013-1-1", "--to", "2013-2-3"},
+       0,
+       "2013-01-20\n",
        "找到 1 个日期（2013-01-01 至 2013-02-03）\n"},
       {{"search", "壬辰年 甲子月 丙辰日"}, 1, "", "没有找到日期（1600-01-01 至 2100-12-31）\n"},
-      {{"search", "壬辰年 壬子月 丙辰日", "--from", "1600-1-1", "--to", "1650-1-1"}, 1, "",
+      {{"search", "壬辰年 壬子月 丙辰日", "--from", "1600-1-1", "--to", "1650-1-1"},
+       1,
+       "",
        "没有找到日期（1600-01-01 至 1650-01-01）\n"},
       // --from alone: 500 years, the 29th of February to the 28th.
-      {{"search", "壬辰年 壬子月 丙辰日", "--from", "2000-1-1"}, 0,
-       "2012-12-21\n2072-12-06\n2252-12-23\n2312-12-09\n2492-12-24\n", "找到 5 个日期（2000-01-01 至 2499-12-31）\n"},
-      {{"search", "甲子丙子甲子", "--from", "2000-2-29"}, 0, "2104-12-27\n2164-12-12\n2344-12-29\n2404-12-14\n",
+      {{"search", "壬辰年 壬子月 丙辰日", "--from", "2000-1-1"},
+       0,
+       "2012-12-21\n2072-12-06\n2252-12-23\n2312-12-09\n2492-12-24\n",
+       "找到 5 个日期（2000-01-01 至 2499-12-31）\n"},
+      {{"search", "甲子丙子甲子", "--from", "2000-2-29"},
+       0,
+       "2104-12-27\n2164-12-12\n2344-12-29\n2404-12-14\n",
        "找到 4 个日期（2000-02-29 至 2500-02-28）\n"},
-      {{"search", "甲子丙子甲子", "--from", "9800-1-1"}, 0, "9844-12-10\n", "找到 1 个日期（9800-01-01 至 9999-12-31）\n"},
+      {{"search", "甲子丙子甲子", "--from", "9800-1-1"},
+       0,
+       "9844-12-10\n",
+       "找到 1 个日期（9800-01-01 至 9999-12-31）\n"},
       {{"search", "甲子丙子甲子", "--from", "9999-12-31"}, 1, "", "没有找到日期（9999-12-31 至 9999-12-31）\n"},
       // --to alone keeps the first day covered as the start.
-      {{"search", "甲子丙子甲子", "--to", "1930-1-1"}, 0, "1624-12-23\n1684-12-08\n1864-12-25\n1924-12-11\n",
+      {{"search", "甲子丙子甲子", "--to", "1930-1-1"},
+       0,
+       "1624-12-23\n1684-12-08\n1864-12-25\n1924-12-11\n",
        "找到 4 个日期（1600-01-01 至 1930-01-01）\n"},
       // Options before the command as after it.
-      {{"--from", "1900-1-1", "search", "甲子丙子甲子", "--to", "2100-12-31"}, 0, "1924-12-11\n",
+      {{"--from", "1900-1-1", "search", "甲子丙子甲子", "--to", "2100-12-31"},
+       0,
+       "1924-12-11\n",
        "找到 1 个日期（1900-01-01 至 2100-12-31）\n"},
   };
   for (const auto& c : cases) {
@@ -1336,9 +1381,9 @@ TEST(NongliJson, EveryCommandGivesOneDocument) {
   EXPECT_EQ(day["festivals"], nlohmann::json::array());
   EXPECT_EQ(day["weekday"], 4);
   EXPECT_EQ(day["weekdayName"], "四");
-  for (const Words& command : {Words{"table", "2012"}, Words{"terms", "1600"}, Words{"lunar", "2012-4-1"},
-                               Words{"bazi", "2012-1-1"}, Words{"hours", "2012-1-1"}, Words{"day", "2012-1-1"},
-                               Words{"search", "壬辰年 壬子月 丙辰日"}}) {
+  for (const Words& command :
+       {Words{"table", "2012"}, Words{"terms", "1600"}, Words{"lunar", "2012-4-1"}, Words{"bazi", "2012-1-1"},
+        Words{"hours", "2012-1-1"}, Words{"day", "2012-1-1"}, Words{"search", "壬辰年 壬子月 丙辰日"}}) {
     EXPECT_EQ(JsonOf(command)["version"], 1) << Joined(command);
   }
   EXPECT_EQ(JsonOf({"day", "2020-10-01"})["festivals"], nlohmann::json({"中秋", "国庆节"}));
@@ -1361,9 +1406,10 @@ TEST(NongliJson, TheKeysOfEachCommand) {
       {{"bazi", "2012-4-1", "2"}, 0, {"bazi", "date", "ganzhi", "hour", "nayin", "version"}},
       {{"hours", "2012-4-1"}, 0, {"date", "hours", "version"}},
       {{"search", "壬辰壬子丙辰"}, 0, {"dates", "found", "from", "message", "query", "to", "version"}},
-      {{"day", "2012-4-1"}, 0,
-       {"almanac", "bazi", "computedLunar", "date", "festivals", "ganzhi", "holiday", "hours", "leap", "lunar", "lunarDay",
-        "lunarMonth", "lunarYear", "nayin", "term", "today", "version", "weekday", "weekdayName"}},
+      {{"day", "2012-4-1"},
+       0,
+       {"almanac", "bazi", "computedLunar", "date", "festivals", "ganzhi", "holiday", "hours", "leap", "lunar",
+        "lunarDay", "lunarMonth", "lunarYear", "nayin", "term", "today", "version", "weekday", "weekdayName"}},
       {{"moon", "2026"}, 0, {"phases", "version", "year"}},
       {{"moon", "2026", "3"}, 0, {"month", "phases", "version", "year"}},
   };
@@ -1481,16 +1527,19 @@ TEST(NongliBadInput, OneLineOnStandardErrorStatusTwoNothingOnStandardOutput) {
   } exact[] = {
       {{"--version", "extra"}, "nongli: unexpected argument 'extra'; usage: nongli --version\n"},
       {{"lunar", std::string(60, '9')},
-       "nongli lunar: '" + std::string(40, '9') + "…' is not a date; write it as 2012-4-1, 2012-04-01 or "
-       "2012年4月1日, years 1600 to 9999\n"},
+       "nongli lunar: '" + std::string(40, '9') +
+           "…' is not a date; write it as 2012-4-1, 2012-04-01 or "
+           "2012年4月1日, years 1600 to 9999\n"},
       {{"search", "壬辰壬子丙辰", "--to", "2012-13-1"},
        "nongli search: '2012-13-1' is not an end date; write it as 2012-4-1, 2012-04-01 or 2012年4月1日, years 1600 "
        "to 9999\n"},
-      {{"--json"}, "nongli: '--json' is not available for the month and year views; --json goes with table, terms, "
-                   "lunar, solar, bazi, hours, search, day, holidays, yearly and moon\n"},
-      {{"--color=always", "frobnicate"}, "nongli: no command 'frobnicate'; commands: table, terms, lunar, solar, bazi, "
-                                         "hours, search, day, ics, holidays, yearly, moon, or YEAR [MONTH]; see "
-                                         "nongli --help\n"},
+      {{"--json"},
+       "nongli: '--json' is not available for the month and year views; --json goes with table, terms, "
+       "lunar, solar, bazi, hours, search, day, holidays, yearly and moon\n"},
+      {{"--color=always", "frobnicate"},
+       "nongli: no command 'frobnicate'; commands: table, terms, lunar, solar, bazi, "
+       "hours, search, day, ics, holidays, yearly, moon, or YEAR [MONTH]; see "
+       "nongli --help\n"},
       {{"moon", "2026", "13"}, "nongli moon: '13' is not a month; give a month from 1 to 12\n"},
       {{"moon", "1599"}, "nongli moon: '1599' is not a year from 1600 to 9999\n"},
       {{"moon"}, "nongli moon: missing argument; usage: nongli moon YEAR [MONTH] [--json]\n"},
@@ -1642,19 +1691,21 @@ TEST(NongliOptions, EveryOptionAnywhere) {
       {{"bazi", "2012-1-1", "--time=10:00"}, "nongli bazi: '--time' is not available for bazi; --time goes with day\n"},
       {{"table", "2012", "-3"},
        "nongli table: '-3' is not available for table; -3 goes with the month and year views\n"},
-      {{"-m", "day", "2012-1-1"},
-       "nongli day: '-m' is not available for day; -m goes with the month and year views\n"},
+      {{"-m", "day", "2012-1-1"}, "nongli day: '-m' is not available for day; -m goes with the month and year views\n"},
       {{"terms", "2012", "--monday"},
        "nongli terms: '--monday' is not available for terms; --monday goes with the month and year views\n"},
       {{"2012", "--leap"},
        "nongli: '--leap' is not available for the month and year views; --leap goes with solar and yearly\n"},
       {{"lunar", "2012-1-1", "-x"}, "nongli lunar: unknown option '-x'; usage: nongli lunar DATE [--json]\n"},
-      {{"-3x"}, "nongli: unknown option '-3x'; usage: nongli [-3 | -y] [-m] [YEAR [MONTH] | MONTH YEAR] "
-                "[--color=WHEN]\n"},
-      {{"search", "甲子丙子甲子", "--from"}, "nongli search: --from needs a value; usage: nongli search QUERY "
-                                       "[--from DATE] [--to DATE] [--json]\n"},
-      {{"2012-4-1", "lunar"}, "nongli: the command 'lunar' must come before its arguments; usage: nongli lunar DATE "
-                              "[--json]\n"},
+      {{"-3x"},
+       "nongli: unknown option '-3x'; usage: nongli [-3 | -y] [-m] [YEAR [MONTH] | MONTH YEAR] "
+       "[--color=WHEN]\n"},
+      {{"search", "甲子丙子甲子", "--from"},
+       "nongli search: --from needs a value; usage: nongli search QUERY "
+       "[--from DATE] [--to DATE] [--json]\n"},
+      {{"2012-4-1", "lunar"},
+       "nongli: the command 'lunar' must come before its arguments; usage: nongli lunar DATE "
+       "[--json]\n"},
   };
   for (const auto& c : refused) {
     const Finished run = Nongli(c.arguments);
@@ -1676,9 +1727,11 @@ TEST(NongliBadInput, ControlCharactersAndInvalidUtf8ShownEscaped) {
       {{"lunar", "2012\n4-1"}, {}, "nongli lunar: '2012\\n4-1' is not a date; "},
       {{"table", "20\t12\r"}, {}, "nongli table: '20\\t12\\r' is not a year"},
       {{"lunar", "\xff\xfe\xe4\xb8"}, {}, "nongli lunar: '\\xff\\xfe\\xe4\\xb8' is not a date; "},
-      {{"lunar", "a\xc2\x9b"
-                 "31m\u202eb"},
-       {}, "nongli lunar: 'a\\u009b31m\\u202eb' is not a date; "},
+      {{"lunar",
+        "a\xc2\x9b"
+        "31m\u202eb"},
+       {},
+       "nongli lunar: 'a\\u009b31m\\u202eb' is not a date; "},
       {{"search", "壬辰\x07壬子丙辰"}, {}, "nongli search: cannot read '\\x07壬子丙辰' in '壬辰\\x07壬子丙辰'; "},
       {{"--bo\x1bgus"}, {}, "nongli: unknown option '--bo\\x1bgus'; "},
       {{"fr\x7fob"}, {}, "nongli: no command 'fr\\x7fob'; "},
@@ -1719,16 +1772,18 @@ TEST(NongliIcs, TheSameYearsGiveTheSameFile) {
     for (size_t at; (at = text.find("\r\n ")) != std::string::npos;) text.erase(at, 3);
     return text;
   };
-  EXPECT_TRUE(std::regex_search(unfolded(first),
-                                std::regex("\r\nDESCRIPTION:交节时刻 2024-12-21 17:21:[0-9]{2} UTC\\+8（北京时间）\r\n")));
-  EXPECT_TRUE(std::regex_search(unfolded(Nongli({"ics", "1900"}).out),
-                                std::regex("\r\nDESCRIPTION:交节时刻 1900-12-22 14:27:[0-9]{2} UTC\\+7:45:40（北京地方平时）\r\n")));
+  EXPECT_TRUE(std::regex_search(
+      unfolded(first), std::regex("\r\nDESCRIPTION:交节时刻 2024-12-21 17:21:[0-9]{2} UTC\\+8（北京时间）\r\n")));
+  EXPECT_TRUE(std::regex_search(
+      unfolded(Nongli({"ics", "1900"}).out),
+      std::regex("\r\nDESCRIPTION:交节时刻 1900-12-22 14:27:[0-9]{2} UTC\\+7:45:40（北京地方平时）\r\n")));
   EXPECT_TRUE(Contains(unfolded(Nongli({"ics", "2024"}, {{"LANG", "zh_TW.UTF-8"}}).out), " UTC+8（北京時間）\r\n"));
   // The twelve full moons of 2024, each on its day with its time.
   EXPECT_EQ(Count(first, "\r\nSUMMARY:望\r\n"), 12u);
   EXPECT_TRUE(Contains(first, "\r\nUID:20240126-fullmoon@nongli.wannianli\r\n"));
-  EXPECT_TRUE(std::regex_search(unfolded(first), std::regex("\r\nDESCRIPTION:望 2024-01-26 01:5[0-9] UTC\\+8（北京时间）\r\n"
-                                                           "CATEGORIES:月相\r\n")));
+  EXPECT_TRUE(
+      std::regex_search(unfolded(first), std::regex("\r\nDESCRIPTION:望 2024-01-26 01:5[0-9] UTC\\+8（北京时间）\r\n"
+                                                    "CATEGORIES:月相\r\n")));
 }
 
 // ------------------------------------------------------------- time scale
@@ -1751,7 +1806,8 @@ TEST(NongliTimeScale, UniversalTimeInEveryCommandBeforeOrAfterIt) {
       {{"day", "2089-09-04", "--json"}, "\"lunarDay\": 30,", "\"lunarDay\": 1,"},
       {{"2097", "8"}, "农历:丁巳(蛇)年七月小8日始", "农历:丁巳(蛇)年七月大7日始"},
       {{"2057"}, "九月小29日始", "九月大28日始"},
-      {{"ics", "2021"}, "DTSTART;VALUE=DATE:20211222\r\nDTEND;VALUE=DATE:20211223\r\nSUMMARY:冬至",
+      {{"ics", "2021"},
+       "DTSTART;VALUE=DATE:20211222\r\nDTEND;VALUE=DATE:20211223\r\nSUMMARY:冬至",
        "DTSTART;VALUE=DATE:20211221\r\nDTEND;VALUE=DATE:20211222\r\nSUMMARY:冬至"},
   };
   for (const auto& c : cases) {
@@ -1795,9 +1851,12 @@ TEST(NongliScript, TheLocaleChoosesTheScript) {
     std::string locale;
     bool traditional;
   } locales[] = {
-      {"zh_TW.UTF-8", true}, {"zh_HK.Big5-HKSCS", true}, {"zh_MO", true},         {"zh_Hant", true},
-      {"zh-Hant-SG", true},  {"zh_TW@radical", true},    {"zh_CN.UTF-8", false},  {"zh_SG.GB2312", false},
-      {"zh_Hans_HK", false}, {"zh", false},              {"C", false},            {"POSIX", false},
+      {"zh_TW.UTF-8", true},  {"zh_HK.Big5-HKSCS", true},
+      {"zh_MO", true},        {"zh_Hant", true},
+      {"zh-Hant-SG", true},   {"zh_TW@radical", true},
+      {"zh_CN.UTF-8", false}, {"zh_SG.GB2312", false},
+      {"zh_Hans_HK", false},  {"zh", false},
+      {"C", false},           {"POSIX", false},
       {"en_HK.UTF-8", false}, {"zhx_TW", false},
   };
   for (const auto& c : locales) {
@@ -1856,10 +1915,14 @@ TEST(NongliScript, TraditionalTexts) {
       {{"solar", "2024-1-30"}, 1, "", "甲辰年正月只有二十九天\n"},
       {{"solar", "2024-4-1", "--leap"}, 1, "", "甲辰年沒有閏四月\n"},
       {{"solar", "9999-12-1"}, 2, "", "nongli solar: 己亥年臘月初一 falls after 9999-12-31"},
-      {{"search", "壬辰壬子丙辰", "--from", "2000-1-1", "--to", "2020-1-1"}, 0, "2012-12-21\n",
+      {{"search", "壬辰壬子丙辰", "--from", "2000-1-1", "--to", "2020-1-1"},
+       0,
+       "2012-12-21\n",
        "找到 1 個日期（2000-01-01 至 2020-01-01）\n"},
       {{"search", "壬辰年 甲子月 丙辰日"}, 1, "", "沒有找到日期（1600-01-01 至 2100-12-31）\n"},
-      {{"search", "壬辰年 壬子月 丙辰日 庚子時"}, 2, "",
+      {{"search", "壬辰年 壬子月 丙辰日 庚子時"},
+       2,
+       "",
        "nongli search: '庚子時' is no double-hour of a 丙辰 day (its 子 hour is 戊子時); "},
       {{"table", "2012"}, 0, "2012-01-01日辛卯(兔)年臘月初八空空\n", ""},
       {{"terms", "2012"}, 0, "0\t小寒\t2012-01-06 ", ""},

@@ -20,8 +20,8 @@ TEST_F(Ganzhi, TablesHoldTheSixtyNamesAndTheirNayin) {
   EXPECT_EQ(NayinNames[60], "大海水");
   // Entry n is stem (n − 1) mod 10 and branch (n − 1) mod 12 of the texts.
   for (size_t n = 1; n <= 60; ++n) {
-    const std::string expected = std::string(StemText.substr((n - 1) % 10 * 3, 3)) +
-                                 std::string(BranchText.substr((n - 1) % 12 * 3, 3));
+    const std::string expected =
+        std::string(StemText.substr((n - 1) % 10 * 3, 3)) + std::string(BranchText.substr((n - 1) % 12 * 3, 3));
     EXPECT_EQ(GanzhiNames[n], expected) << n;
   }
 }
@@ -73,7 +73,7 @@ TEST_F(Ganzhi, BranchOfTheTimeOfDay) {
     int h, m, s;
     const char* branch;
   };
-  const Case cases[] = {{22, 59, 59, "亥"}, {23, 0, 0, "子"}, {0, 0, 0, "子"}, {0, 59, 59, "子"},
+  const Case cases[] = {{22, 59, 59, "亥"}, {23, 0, 0, "子"}, {0, 0, 0, "子"},    {0, 59, 59, "子"},
                         {1, 0, 0, "丑"},    {12, 0, 0, "午"}, {20, 59, 59, "戌"}, {21, 0, 0, "亥"}};
   for (const auto& c : cases)
     EXPECT_EQ(BranchAtTimeOfDay(hours{c.h} + minutes{c.m} + seconds{c.s}), c.branch) << c.h << ":" << c.m;

@@ -20,9 +20,9 @@ TEST(SolarTerms, TheTermsOf2012FallOnTheirDays) {
   SolarTermsOfYear(2012, solstice, terms);
   ASSERT_EQ(terms.size(), 25u);
   EXPECT_EQ(terms[24], 0);
-  const int days[24][2] = {{1, 6},  {1, 21}, {2, 4},  {2, 19}, {3, 5},  {3, 20}, {4, 4},   {4, 20},
-                           {5, 5},  {5, 20}, {6, 5},  {6, 21}, {7, 7},  {7, 22}, {8, 7},   {8, 23},
-                           {9, 7},  {9, 22}, {10, 8}, {10, 23}, {11, 7}, {11, 22}, {12, 7}, {12, 21}};
+  const int days[24][2] = {{1, 6}, {1, 21}, {2, 4},  {2, 19},  {3, 5},  {3, 20},  {4, 4},  {4, 20},
+                           {5, 5}, {5, 20}, {6, 5},  {6, 21},  {7, 7},  {7, 22},  {8, 7},  {8, 23},
+                           {9, 7}, {9, 22}, {10, 8}, {10, 23}, {11, 7}, {11, 22}, {12, 7}, {12, 21}};
   for (int i = 0; i < 24; ++i) EXPECT_EQ(DayNumberOf(terms[i]), Day(2012, days[i][0], days[i][1])) << i;
   EXPECT_EQ(DayNumberOf(solstice), Day(2011, 12, 22));
 }
@@ -87,8 +87,8 @@ TEST(SolarTerms, OffsetByYearAndTermsOutsideTheirUsualDays) {
 }
 
 TEST(LunarYear, PrincipalTermsAndTwelveMonthSpans) {
-  const std::vector<double> terms = {0, 10.2, 0, 40.7, 0, 70.1, 0, 1000, 0, 1000, 0, 1000, 0,
-                                     1000, 0, 1000, 0, 1000, 0, 1000, 0, 1000, 0, 1000, 0};
+  const std::vector<double> terms = {0,    10.2, 0,    40.7, 0,    70.1, 0,    1000, 0,    1000, 0,    1000, 0,
+                                     1000, 0,    1000, 0,    1000, 0,    1000, 0,    1000, 0,    1000, 0};
   EXPECT_TRUE(HasPrincipalTerm(10, 20, terms));     // the term's day is the month's first day
   EXPECT_FALSE(HasPrincipalTerm(11, 40.4, terms));  // 40.7 belongs to day 41, the next month's first
   EXPECT_FALSE(HasPrincipalTerm(41.5, 70.4, terms));
@@ -101,7 +101,7 @@ TEST(LunarYear, PrincipalTermsAndTwelveMonthSpans) {
 
 TEST(LunarYear, Year2012) {
   const LunarYear r = LunarYearOf(2012);
-  const int days[12][2] = {{1, 23}, {2, 22}, {3, 22}, {4, 21}, {5, 21}, {6, 19},
+  const int days[12][2] = {{1, 23}, {2, 22}, {3, 22}, {4, 21},  {5, 21},  {6, 19},
                            {7, 19}, {8, 17}, {9, 16}, {10, 15}, {11, 14}, {12, 13}};
   const double numbers[12] = {1, 2, 3, 4, 4.5, 5, 6, 7, 8, 9, 10, 11};
   ASSERT_EQ(r.NewMoons.size(), 12u);
@@ -124,9 +124,9 @@ TEST(LunarYear, LeapMonths) {
     int y, m, d;
   };
   const Case cases[] = {
-      {1984, 10.5, 1984, 11, 23}, {2017, 6.5, 2017, 7, 23}, {2020, 4.5, 2020, 5, 23}, {2023, 2.5, 2023, 3, 22},
-      {1651, 1.5, 1651, 2, 20},   {4380, 12.5, 4380, 1, 22}, {1987, 6.5, 1987, 7, 26}, {1917, 2.5, 1917, 3, 23},
-      {2033, 11.5, 2033, 12, 22},
+      {1984, 10.5, 1984, 11, 23}, {2017, 6.5, 2017, 7, 23}, {2020, 4.5, 2020, 5, 23},
+      {2023, 2.5, 2023, 3, 22},   {1651, 1.5, 1651, 2, 20}, {4380, 12.5, 4380, 1, 22},
+      {1987, 6.5, 1987, 7, 26},   {1917, 2.5, 1917, 3, 23}, {2033, 11.5, 2033, 12, 22},
   };
   for (const auto& c : cases) {
     const LunarYear r = LunarYearOf(c.year);

@@ -89,8 +89,8 @@ TEST(SolarLongitudeSearch, EquinoxesAtTheJump) {
   for (int year : {1600, 2000, 5000, 9999}) {
     for (const double target : {90.0, 270.0}) {
       const int month = target == 90.0 ? 3 : 9;
-      const double t = SolarLongitudeSearch(JulianDayFromDate(year, month, 15, 12), JulianDayFromDate(year, month, 24, 12),
-                                            target);
+      const double t =
+          SolarLongitudeSearch(JulianDayFromDate(year, month, 15, 12), JulianDayFromDate(year, month, 24, 12), target);
       const double ulp = std::nextafter(t, 1e9) - t;
       // Within a few units in the last place of the jump: below before, above after.
       EXPECT_LT(Distance(t - 4 * ulp, target), 0) << year << " " << target;

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "form_dravik.h"
 #include "drop_down_list.h"
+#include "form_dravik.h"
 
 namespace {
 

@@ -60,9 +60,7 @@ bool CalendarView::SelectCell(int cell) {
   return day && SelectDay(*day);
 }
 
-bool CalendarView::MoveDays(int count) {
-  return SelectDay(selected_.value_or(sys_days{month_ / 1}) + days{count});
-}
+bool CalendarView::MoveDays(int count) { return SelectDay(selected_.value_or(sys_days{month_ / 1}) + days{count}); }
 
 bool CalendarView::MoveWeeks(int count) { return MoveDays(7 * count); }
 

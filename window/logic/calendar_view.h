@@ -126,9 +126,9 @@ class CalendarView {
  private:
   const wannianli::DayInfo* DayOfCell(int cell) const;
   const wannianli::DayInfo* Described(std::chrono::sys_days day) const;
-  void Show(std::chrono::year_month month, bool anew);  // the month's days and grid
+  void Show(std::chrono::year_month month, bool anew);    // the month's days and grid
   void Select(std::optional<std::chrono::sys_days> day);  // the selection and its panel
-  void Go(std::chrono::sys_days day);  // shows the day's month and selects it; the day is in range
+  void Go(std::chrono::sys_days day);                     // shows the day's month and selects it; the day is in range
 
   YearTable table_;
   wannianli::Holidays holidays_;

@@ -42,8 +42,10 @@ DateInput ReadGoToDate(const QString& text, wannianli::TimeScale scale, wannianl
     if (!date->month().ok()) return noSuchDay(WindowText("一年只有12个月", script));
     const day last = (date->year() / date->month() / std::chrono::last).day();
     if (date->day() > last)
-      return noSuchDay(
-          WindowText("%1年%2月只有%3天", script).arg(int(date->year())).arg(unsigned(date->month())).arg(unsigned(last)));
+      return noSuchDay(WindowText("%1年%2月只有%3天", script)
+                           .arg(int(date->year()))
+                           .arg(unsigned(date->month()))
+                           .arg(unsigned(last)));
     return {ToQDate(sys_days{*date}), {}};
   } else if (const std::optional<year_month> month = wannianli::ParseMonth(typed)) {
     if (!wannianli::InRange(month->year())) return outside();

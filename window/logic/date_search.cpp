@@ -60,8 +60,8 @@ std::optional<QDate> LastCandidate(int yF, int y2, QDate startDate, QDate endDat
 
 }  // namespace
 
-SearchOutcome 干支六字转公历日期(DateConversions& conversions, const QString& queryText, QDate startDate,
-                               QDate endDate, const std::function<void(const QString&)>& onFound) {
+SearchOutcome 干支六字转公历日期(DateConversions& conversions, const QString& queryText, QDate startDate, QDate endDate,
+                                 const std::function<void(const QString&)>& onFound) {
   const wannianli::Script script = conversions.Table().Script();
   SearchOutcome outcome;
   if (startDate > endDate) {

@@ -21,8 +21,8 @@ struct SearchMessage {
 };
 
 struct SearchOutcome {
-  QString result;          // the found dates "yyyy年mm月dd日 " run together
-  QStringList found;       // the found dates "yyyy年mm月dd日" in date order
+  QString result;             // the found dates "yyyy年mm月dd日 " run together
+  QStringList found;          // the found dates "yyyy年mm月dd日" in date order
   bool listReplaced = false;  // false: the result list keeps its items
   SearchMessage message;
 };
@@ -36,5 +36,5 @@ struct SearchOutcome {
 // no pair) is named in a line the message ends with.  onFound, when given,
 // hears of each date as it is found.  The message is in the script of the
 // conversions' table.
-SearchOutcome 干支六字转公历日期(DateConversions& conversions, const QString& queryText, QDate startDate,
-                               QDate endDate, const std::function<void(const QString&)>& onFound = {});
+SearchOutcome 干支六字转公历日期(DateConversions& conversions, const QString& queryText, QDate startDate, QDate endDate,
+                                 const std::function<void(const QString&)>& onFound = {});

@@ -15,14 +15,14 @@
 #include "wannianli/calendar.h"
 
 struct DayPanel {
-  QDate day;            // the selected day
-  QString date;         // "yyyy-mm-dd"
-  QString lunarDate;    // e.g. 壬辰(龙)年闰四月初一; 冬月 and 腊月 read 十一月 and 十二月
-  QString pillars;      // e.g. 辛卯年 辛丑月 庚辰日; the year changes at 立春
-  QString nayin;        // 纳音 of the year pillar shown in `pillars` (it changes at 立春)
-  QString doubleHours;  // the twelve double-hours, each followed by one blank
-  QString ganzhiNow;    // year, month, day (moved to the next day from 23:00) and the current hour
-  bool isToday = false; // the selected day is the clock's date
+  QDate day;             // the selected day
+  QString date;          // "yyyy-mm-dd"
+  QString lunarDate;     // e.g. 壬辰(龙)年闰四月初一; 冬月 and 腊月 read 十一月 and 十二月
+  QString pillars;       // e.g. 辛卯年 辛丑月 庚辰日; the year changes at 立春
+  QString nayin;         // 纳音 of the year pillar shown in `pillars` (it changes at 立春)
+  QString doubleHours;   // the twelve double-hours, each followed by one blank
+  QString ganzhiNow;     // year, month, day (moved to the next day from 23:00) and the current hour
+  bool isToday = false;  // the selected day is the clock's date
 };
 
 // The panel of a described day, with the current double-hour of `now`'s time

@@ -1,8 +1,7 @@
 #include "day_texts.h"
 
-#include <algorithm>
-
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <optional>
@@ -32,10 +31,7 @@ QString Weekday(sys_days day) { return WeekdayText(weekday{day}); }
 // 2026年12月22日 星期二.
 QString LongDate(sys_days day) {
   const year_month_day date{day};
-  return QStringLiteral("%1年%2月%3日 ")
-             .arg(int(date.year()))
-             .arg(unsigned(date.month()))
-             .arg(unsigned(date.day())) +
+  return QStringLiteral("%1年%2月%3日 ").arg(int(date.year())).arg(unsigned(date.month())).arg(unsigned(date.day())) +
          Weekday(day);
 }
 
@@ -65,11 +61,10 @@ QString TermWithTime(const DayInfo& day, Script script) {
 QString ComputedLunarLine(const DayInfo& day, Script script) {
   if (!day.computedLunar) return {};
   const wannianli::LunarDate& computed = *day.computedLunar;
-  const QString date =
-      computed.year == day.lunar.year
-          ? FromUtf8(wannianli::LunarMonthName(computed.month, kWindowMonthStyle, script)) +
-                FromUtf8(wannianli::LunarDayName(computed.day, script))
-          : FromUtf8(wannianli::LunarDateText(computed, kWindowMonthStyle, script));
+  const QString date = computed.year == day.lunar.year
+                           ? FromUtf8(wannianli::LunarMonthName(computed.month, kWindowMonthStyle, script)) +
+                                 FromUtf8(wannianli::LunarDayName(computed.day, script))
+                           : FromUtf8(wannianli::LunarDateText(computed, kWindowMonthStyle, script));
   return WindowText("本历法推算：", script) + date;
 }
 
@@ -228,40 +223,44 @@ QString DayCopyText(const DayInfo& day, Script script) {
 
 QString TimeScaleStatus(TimeScale scale, Script script) {
   switch (scale) {
-    case TimeScale::Universal: return WindowText("按世界时（ΔT）推算", script);
-    case TimeScale::Historical: return WindowText("按历史历书（1928年前按当年历书，此后按世界时）", script);
-    case TimeScale::Dynamical: break;
+    case TimeScale::Universal:
+      return WindowText("按世界时（ΔT）推算", script);
+    case TimeScale::Historical:
+      return WindowText("按历史历书（1928年前按当年历书，此后按世界时）", script);
+    case TimeScale::Dynamical:
+      break;
   }
   return WindowText("按力学时推算（默认，不计ΔT）", script);
 }
 
 QString GridHelpText(TimeScale scale, Script script) {
-  return WindowText("月历上的按键\n"
-                    "←→ 前一日、后一日　↑↓ 前一周、后一周\n"
-                    "PageUp/PageDown 上月、下月（日子不变，月份短时取月末）\n"
-                    "Home 今天　End 本月最后一天\n"
-                    "Ctrl+Home 本月第一天　Ctrl+End 本月最后一天\n"
-                    "Ctrl+C 复制所选日期　Ctrl+G 转到日期\n"
-                    "回车或双击 详情（已打开时再按回车转入详情，Esc 关闭）\n"
-                    "Shift+F10 或菜单键 打开菜单　F1 本说明\n"
-                    "Tab 在年份、月份、今、月历与查询之间移动\n"
-                    "\n"
-                    "菜单（右键单击月历，Shift+F10 或菜单键）\n"
-                    "详情…：所选日期的全部说明与黄历，随所选日期更新\n"
-                    "复制：所选日期的说明\n"
-                    "转到日期…：公历日期、月份或农历日期\n"
-                    "今天：显示今天\n"
-                    "按本历法推算：本历法的规则（默认）\n"
-                    "按世界时（ΔT）推算：节气与朔按世界时计\n"
-                    "按历史历书：1600—1928年按当年印行的历书，此后按世界时\n"
-                    "显示休班：在月历上标出放假（休）与调休上班（班）的日子\n"
-                    "在月历中显示节日：节日写在农历日的位置\n"
-                    "农历周年…：所选日期的农历月日在以后各年的公历日期，可存为日历文件\n"
-                    "简体字、繁體字：窗口的文字\n"
-                    "关于：版本、许可与数据来源\n"
-                    "\n"
-                    "查询结果：单击或回车显示该日，Ctrl+C 复制所选日期\n"
-                    "\n",
-                    script) +
+  return WindowText(
+             "月历上的按键\n"
+             "←→ 前一日、后一日　↑↓ 前一周、后一周\n"
+             "PageUp/PageDown 上月、下月（日子不变，月份短时取月末）\n"
+             "Home 今天　End 本月最后一天\n"
+             "Ctrl+Home 本月第一天　Ctrl+End 本月最后一天\n"
+             "Ctrl+C 复制所选日期　Ctrl+G 转到日期\n"
+             "回车或双击 详情（已打开时再按回车转入详情，Esc 关闭）\n"
+             "Shift+F10 或菜单键 打开菜单　F1 本说明\n"
+             "Tab 在年份、月份、今、月历与查询之间移动\n"
+             "\n"
+             "菜单（右键单击月历，Shift+F10 或菜单键）\n"
+             "详情…：所选日期的全部说明与黄历，随所选日期更新\n"
+             "复制：所选日期的说明\n"
+             "转到日期…：公历日期、月份或农历日期\n"
+             "今天：显示今天\n"
+             "按本历法推算：本历法的规则（默认）\n"
+             "按世界时（ΔT）推算：节气与朔按世界时计\n"
+             "按历史历书：1600—1928年按当年印行的历书，此后按世界时\n"
+             "显示休班：在月历上标出放假（休）与调休上班（班）的日子\n"
+             "在月历中显示节日：节日写在农历日的位置\n"
+             "农历周年…：所选日期的农历月日在以后各年的公历日期，可存为日历文件\n"
+             "简体字、繁體字：窗口的文字\n"
+             "关于：版本、许可与数据来源\n"
+             "\n"
+             "查询结果：单击或回车显示该日，Ctrl+C 复制所选日期\n"
+             "\n",
+             script) +
          WindowText("当前：", script) + TimeScaleStatus(scale, script);
 }

@@ -15,13 +15,14 @@ std::vector<wannianli::DayInfo> DescribeMonth(year_month month, wannianli::TimeS
   const sys_days first{month / 1};
   const sys_days last{month / std::chrono::last};
   days.reserve(31);
-  for (sys_days day = first; day <= last; day += std::chrono::days{1}) days.push_back(*wannianli::Describe(day, holidays, scale));
+  for (sys_days day = first; day <= last; day += std::chrono::days{1})
+    days.push_back(*wannianli::Describe(day, holidays, scale));
   return days;
 }
 
 MonthGridCell GridCell(const wannianli::DayInfo& day, wannianli::Script script, bool festivals) {
   const wannianli::CellText text = wannianli::CellTextOf(day, kWindowMonthStyle, script, festivals);
-  const HolidayMark holiday = !day.holiday         ? HolidayMark::None
+  const HolidayMark holiday = !day.holiday          ? HolidayMark::None
                               : day.holiday->offDay ? HolidayMark::OffDay
                                                     : HolidayMark::WorkDay;
   return {QString::number(unsigned(year_month_day{day.date}.day())), FromUtf8(text.text), text.marked, holiday};
@@ -38,7 +39,8 @@ MonthGrid FillMonthGrid(std::span<const wannianli::DayInfo> days, wannianli::Scr
     if (days[d].date != days.front().date + std::chrono::days(std::ptrdiff_t(d))) return grid;
   grid.firstColumn = int(weekday{days.front().date}.c_encoding());  // 0 = Sunday
   grid.dayCount = int(days.size());
-  for (size_t d = 0; d < days.size(); ++d) grid.cells[size_t(grid.firstColumn) + d] = GridCell(days[d], script, festivals);
+  for (size_t d = 0; d < days.size(); ++d)
+    grid.cells[size_t(grid.firstColumn) + d] = GridCell(days[d], script, festivals);
   return grid;
 }
 

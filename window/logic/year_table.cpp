@@ -56,9 +56,8 @@ void YearTable::BuildYearTable(int16_t year) {
   for (const wannianli::CalendarDay& day : days_) {
     if (!monthOf || monthOf->year != day.lunar.year || monthOf->month != day.lunar.month) {
       monthOf = day.lunar;
-      yearAndMonth =
-          FromUtf8(wannianli::LunarYearName(day.lunar.year, script_) + "年" +
-                   wannianli::LunarMonthName(day.lunar.month, script_));
+      yearAndMonth = FromUtf8(wannianli::LunarYearName(day.lunar.year, script_) + "年" +
+                              wannianli::LunarMonthName(day.lunar.month, script_));
     }
     const QString date = DateText(day.date);
     QString item;

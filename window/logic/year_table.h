@@ -22,7 +22,7 @@ class YearTable {
   // names in the table's script (each name is as long in either script).
   QStringList List汇总;
   QStringList List节气;  // "yyyy-mm-dd" + term name, in date order
-  QString Lb立春;         // "yyyy-mm-dd" of the year's 立春
+  QString Lb立春;        // "yyyy-mm-dd" of the year's 立春
 
   // Fills every store for year; a year outside FirstYear .. LastYear leaves
   // them empty.

@@ -116,13 +116,20 @@ TEST(CalendarView, MovesByMonthsKeepTheDayOfTheMonthUntilAnotherDayIsChosen) {
     year_month_day from;
     std::vector<std::pair<Step, year_month_day>> steps;
   } cases[] = {
-      {"on from the 31st", 2023y / January / 31,
+      {"on from the 31st",
+       2023y / January / 31,
        {{on, 2023y / February / 28}, {on, 2023y / March / 31}, {on, 2023y / April / 30}, {on, 2023y / May / 31}}},
-      {"back and forth", 2024y / March / 31,
-       {{back, 2024y / February / 29}, {back, 2024y / January / 31}, {on, 2024y / February / 29}, {on, 2024y / March / 31}}},
-      {"a day chosen in between is the day kept", 2023y / January / 31,
+      {"back and forth",
+       2024y / March / 31,
+       {{back, 2024y / February / 29},
+        {back, 2024y / January / 31},
+        {on, 2024y / February / 29},
+        {on, 2024y / March / 31}}},
+      {"a day chosen in between is the day kept",
+       2023y / January / 31,
        {{on, 2023y / February / 28}, {left, 2023y / February / 27}, {on, 2023y / March / 27}}},
-      {"the month's last day chosen in a short month", 2023y / January / 30,
+      {"the month's last day chosen in a short month",
+       2023y / January / 30,
        {{on, 2023y / February / 28}, {last, 2023y / February / 28}, {on, 2023y / March / 28}}},
   };
   for (const auto& c : cases) {
@@ -165,7 +172,8 @@ TEST(CalendarView, AMonthShownWithoutSelectionAndTheSelectorsChoice) {
   }
   EXPECT_FALSE(view.SelectDay(wannianli::FirstDay - days{1}));
   EXPECT_FALSE(view.SelectDay(wannianli::LastDay + days{1}));
-  for (const int cell : {-1, 42, 1000, 30, 41}) EXPECT_FALSE(view.SelectCell(cell)) << cell;  // September: 1 .. 30 in cells 0 .. 29
+  for (const int cell : {-1, 42, 1000, 30, 41})
+    EXPECT_FALSE(view.SelectCell(cell)) << cell;  // September: 1 .. 30 in cells 0 .. 29
   EXPECT_EQ(view.Selected(), sys_days{2013y / September / 1});
   EXPECT_TRUE(view.SelectCell(29));
   EXPECT_EQ(view.Selected(), sys_days{2013y / September / 30});
@@ -251,8 +259,8 @@ TEST(CalendarView, ThePrintedCalendarsOf1645) {
   EXPECT_EQ(view.Grid().cells[size_t(leapMonth)].lunarText, "大暑");  // the term keeps its place on 初一
   EXPECT_TRUE(view.CellName(leapMonth).contains("农历闰六月初一")) << view.CellName(leapMonth).toStdString();
   const QString tip = view.CellTooltip(leapMonth);
-  for (const char* part : {"农历：乙酉(鸡)年闰六月初一", "本历法推算：六月初一", "节气：大暑（时刻不详）",
-                           "按历史历书"})
+  for (const char* part :
+       {"农历：乙酉(鸡)年闰六月初一", "本历法推算：六月初一", "节气：大暑（时刻不详）", "按历史历书"})
     EXPECT_TRUE(tip.contains(QString::fromUtf8(part))) << part << "\n" << tip.toStdString();
   EXPECT_FALSE(tip.contains("朔：")) << tip.toStdString();
   ASSERT_TRUE(view.SelectDay(1645y / July / 23));

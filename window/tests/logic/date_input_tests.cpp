@@ -68,11 +68,13 @@ TEST(GoToDate, WhatIsWrongIsSaidInTheLibrarysWords) {
   for (const char* text : {"明天", "2023-0-1", "2023-2-0", "农历", "农历2026年十三月初一", "2026-L1-15", "2026"}) {
     const DateInput input = ReadGoToDate(QString::fromUtf8(text));
     EXPECT_FALSE(input.date.has_value()) << text;
-    EXPECT_TRUE(input.message.startsWith(QStringLiteral("日期“") + QString::fromUtf8(text) + QStringLiteral("”不是日期。")))
+    EXPECT_TRUE(
+        input.message.startsWith(QStringLiteral("日期“") + QString::fromUtf8(text) + QStringLiteral("”不是日期。")))
         << input.message.toStdString();
     EXPECT_TRUE(input.message.endsWith("（年份 1600 至 9999）。")) << input.message.toStdString();
   }
-  EXPECT_EQ(ReadGoToDate(" \u3000").message, "日期为空。请按 2012-4-1、2012-04-01 或 2012年4月1日 的格式输入（年份 1600 至 9999）。");
+  EXPECT_EQ(ReadGoToDate(" \u3000").message,
+            "日期为空。请按 2012-4-1、2012-04-01 或 2012年4月1日 的格式输入（年份 1600 至 9999）。");
 }
 
 TEST(GoToDate, LunarDatesInTheScaleOfTheWindow) {

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "print_qstring.h"
-
 #include "date_search.h"
 #include "date_text.h"
+#include "print_qstring.h"
 
 class DateSearch : public ::testing::Test {
  protected:
@@ -33,9 +32,10 @@ TEST_F(DateSearch, TheInitialQueryOverTheInitialRange) {
 TEST_F(DateSearch, TheQueryAsAnInputMethodTypesIt) {
   // Blanks and punctuation of either width, full-width letters of the marks.
   const QStringList found = {"1713年01月03日", "1772年12月19日", "2012年12月21日", "2072年12月06日"};
-  for (const char* query : {"壬辰年　壬子月　丙辰日", "壬辰年，壬子月，丙辰日", "壬辰、壬子、丙辰", "壬辰年,壬子月.丙辰日。",
-                            "「壬辰」（壬子）《丙辰》", "壬辰/壬子-丙辰", "\t壬辰壬子丙辰\u3000", "壬辰年 壬子月 丙辰日 戊子时",
-                            "壬辰 壬子 丙辰 戊子時", "壬辰年　壬子月　丙辰日　戊子时。"}) {
+  for (const char* query :
+       {"壬辰年　壬子月　丙辰日", "壬辰年，壬子月，丙辰日", "壬辰、壬子、丙辰", "壬辰年,壬子月.丙辰日。",
+        "「壬辰」（壬子）《丙辰》", "壬辰/壬子-丙辰", "\t壬辰壬子丙辰\u3000", "壬辰年 壬子月 丙辰日 戊子时",
+        "壬辰 壬子 丙辰 戊子時", "壬辰年　壬子月　丙辰日　戊子时。"}) {
     const auto outcome = Search(QString::fromUtf8(query));
     EXPECT_EQ(outcome.found, found) << query;
     EXPECT_EQ(outcome.message.text, "查询完毕！共有 4 项。点击即可显示！ ") << query;
@@ -57,7 +57,8 @@ TEST_F(DateSearch, AnHourTheDayDoesNotHaveIsNamed) {
   for (const auto& c : cases) {
     const auto outcome = Search(QString::fromUtf8(c.query));
     EXPECT_EQ(outcome.found, found) << c.query;
-    EXPECT_EQ(outcome.message.text, QStringLiteral("查询完毕！共有 4 项。点击即可显示！ \n") + QString::fromUtf8(c.note))
+    EXPECT_EQ(outcome.message.text,
+              QStringLiteral("查询完毕！共有 4 项。点击即可显示！ \n") + QString::fromUtf8(c.note))
         << c.query;
   }
   // Nothing found: the note follows that message too.
@@ -95,7 +96,8 @@ TEST_F(DateSearch, NothingFound) {
     const auto outcome = Search(query);
     EXPECT_TRUE(outcome.found.isEmpty());
     EXPECT_TRUE(outcome.listReplaced);
-    EXPECT_EQ(outcome.message.text, QStringLiteral("查询完毕！没有 ") + query + QStringLiteral(" 项。请检查输入正确与否！ "));
+    EXPECT_EQ(outcome.message.text,
+              QStringLiteral("查询完毕！没有 ") + query + QStringLiteral(" 项。请检查输入正确与否！ "));
     EXPECT_EQ(outcome.message.icon, MessageIcon::Error);
   }
 }

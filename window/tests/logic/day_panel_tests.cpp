@@ -35,7 +35,7 @@ TEST_F(DayPanelTest, DescribesDaysAroundTheYearAndMonthBoundaries) {
       {2, 4, "壬辰(龙)年正月十三", "壬辰年 壬寅月 乙未日", "常流水"},     // the day of 立春, whatever the hour
       {5, 21, "壬辰(龙)年闰四月初一", "壬辰年 乙巳月 壬午日", "常流水"},  // a leap month: eleven characters
       {12, 6, "壬辰(龙)年十月廿三", "壬辰年 辛亥月 辛丑日", "常流水"},
-      {12, 7, "壬辰(龙)年十月廿四", "壬辰年 壬子月 壬寅日", "常流水"},    // 大雪 begins the 子 month
+      {12, 7, "壬辰(龙)年十月廿四", "壬辰年 壬子月 壬寅日", "常流水"},     // 大雪 begins the 子 month
       {12, 21, "壬辰(龙)年十一月初九", "壬辰年 壬子月 丙辰日", "常流水"},  // 冬月 reads 十一月
       {12, 13, "壬辰(龙)年十一月初一", "壬辰年 壬子月 戊申日", "常流水"},
   };
@@ -111,7 +111,8 @@ TEST_F(DayPanelTest, MarksToday) {
 }
 
 TEST_F(DayPanelTest, NoPanelOutsideTheCalendar) {
-  for (const std::chrono::sys_days day : {wannianli::FirstDay - std::chrono::days{1}, wannianli::LastDay + std::chrono::days{1}})
+  for (const std::chrono::sys_days day :
+       {wannianli::FirstDay - std::chrono::days{1}, wannianli::LastDay + std::chrono::days{1}})
     EXPECT_FALSE(DayPanelOf(day, At(2012, 4, 15, 8)).has_value()) << day.time_since_epoch().count();
   // The ends themselves have a panel, the last day's 23:00 hour too.
   EXPECT_EQ(DayPanelOf(wannianli::FirstDay, At(2012, 4, 15, 8))->date, "1600-01-01");

@@ -26,7 +26,8 @@ TEST(DayTexts, AccessibleNameSaysTheWholeDay) {
       {{1599, 12, 31}, ""},
       {{}, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(DayAccessibleName(c.date), c.name) << c.date.toString(Qt::ISODate).toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(DayAccessibleName(c.date), c.name) << c.date.toString(Qt::ISODate).toStdString();
   EXPECT_EQ(CellAccessibleName("2026年12月22日", true, true), "2026年12月22日 今天 已选");
   EXPECT_EQ(CellAccessibleName("2026年12月22日", false, true), "2026年12月22日 已选");
 }
@@ -51,10 +52,12 @@ TEST(DayTexts, TermTimesToTheMinuteInEitherScale) {
 TEST(DayTexts, TooltipAndCopiedText) {
   const QString tip = DayTooltip({2026, 12, 22});
   EXPECT_EQ(tip, "2026年12月22日 星期二\n农历：丙午(马)年十一月十四\n干支：丙午年 庚子月 庚午日\n节气：冬至 04:51");
-  EXPECT_EQ(DayTooltip({2026, 10, 1}),
-            "2026年10月1日 星期四\n农历：丙午(马)年八月廿一\n干支：丙午年 丁酉月 戊申日\n节日：国庆节\n休班：国庆节 休");
+  EXPECT_EQ(
+      DayTooltip({2026, 10, 1}),
+      "2026年10月1日 星期四\n农历：丙午(马)年八月廿一\n干支：丙午年 丁酉月 戊申日\n节日：国庆节\n休班：国庆节 休");
   // The 纳音 belongs to the year pillar, which changes at 立春: 癸丑 on 2034-01-01.
-  EXPECT_EQ(DayCopyText({2034, 1, 1}), "2034-01-01 星期日\n农历癸丑(牛)年闰十一月十一\n癸丑年 甲子月 丁巳日\n纳音：桑松木\n节日：元旦");
+  EXPECT_EQ(DayCopyText({2034, 1, 1}),
+            "2034-01-01 星期日\n农历癸丑(牛)年闰十一月十一\n癸丑年 甲子月 丁巳日\n纳音：桑松木\n节日：元旦");
   EXPECT_TRUE(DayTooltip({10000, 1, 1}).isEmpty());
   EXPECT_TRUE(GridHelpText(TimeScale::Universal).endsWith(TimeScaleStatus(TimeScale::Universal)));
   EXPECT_NE(TimeScaleStatus(TimeScale::Universal), TimeScaleStatus(TimeScale::Dynamical));
@@ -92,10 +95,9 @@ TEST(DayTexts, ThePrintedCalendarsShowNoTimeTheyDoNotKnowAndSayWhereTheRuleDiffe
                   .contains("本曆法推算：六月初一"));
   // Where the printed and the computed calendars agree, no such line; nor in
   // the computed reckonings.
-  for (const auto& [date, scale] : {std::pair{QDate(1645, 9, 1), TimeScale::Dynamical},
-                                    std::pair{QDate(1645, 7, 23), TimeScale::Dynamical},
-                                    std::pair{QDate(1645, 7, 23), TimeScale::Universal},
-                                    std::pair{QDate(2026, 12, 22), TimeScale::Historical}})
+  for (const auto& [date, scale] :
+       {std::pair{QDate(1645, 9, 1), TimeScale::Dynamical}, std::pair{QDate(1645, 7, 23), TimeScale::Dynamical},
+        std::pair{QDate(1645, 7, 23), TimeScale::Universal}, std::pair{QDate(2026, 12, 22), TimeScale::Historical}})
     EXPECT_FALSE(DayTooltip(date, scale).contains("本历法推算")) << date.toString(Qt::ISODate).toStdString();
   // No computed time of a term beside a printed day, in any line.
   EXPECT_FALSE(DayTooltip({1645, 7, 23}, TimeScale::Historical).contains(u':'));
@@ -144,9 +146,11 @@ TEST(DayTexts, DaysOffAndWorkingDaysByNotice) {
       EXPECT_FALSE(DayCopyText(c.date).contains("休班：")) << date;
       continue;
     }
-    EXPECT_TRUE(DayTooltip(c.date).endsWith("\n休班：" + c.holiday)) << date << "\n" << DayTooltip(c.date).toStdString();
+    EXPECT_TRUE(DayTooltip(c.date).endsWith("\n休班：" + c.holiday)) << date << "\n"
+                                                                     << DayTooltip(c.date).toStdString();
     EXPECT_TRUE(DayCopyText(c.date).endsWith("\n休班：" + c.holiday)) << date;
-    EXPECT_TRUE(DayAccessibleName(c.date).endsWith(u' ' + c.holiday)) << date << " " << DayAccessibleName(c.date).toStdString();
+    EXPECT_TRUE(DayAccessibleName(c.date).endsWith(u' ' + c.holiday))
+        << date << " " << DayAccessibleName(c.date).toStdString();
   }
 }
 
@@ -235,8 +239,10 @@ TEST(DateInput, SaysWhatIsWrongWithTheText) {
       {" 2012年04月01日 ", ""},
       {"", "起始日期为空。请按 2012-4-1、2012-04-01 或 2012年4月1日 的格式输入（年份 1600 至 9999）。"},
       {"  ", "起始日期为空。请按 2012-4-1、2012-04-01 或 2012年4月1日 的格式输入（年份 1600 至 9999）。"},
-      {"2012-2-30", "起始日期“2012-2-30”不是日期。请按 2012-4-1、2012-04-01 或 2012年4月1日 的格式输入（年份 1600 至 9999）。"},
-      {"1599-12-31", "起始日期“1599-12-31”不是日期。请按 2012-4-1、2012-04-01 或 2012年4月1日 的格式输入（年份 1600 至 9999）。"},
+      {"2012-2-30",
+       "起始日期“2012-2-30”不是日期。请按 2012-4-1、2012-04-01 或 2012年4月1日 的格式输入（年份 1600 至 9999）。"},
+      {"1599-12-31",
+       "起始日期“1599-12-31”不是日期。请按 2012-4-1、2012-04-01 或 2012年4月1日 的格式输入（年份 1600 至 9999）。"},
   };
   for (const auto& c : cases) {
     const DateInput input = ReadDateInput("起始日期", c.text);

@@ -125,13 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RealCell{2012, 4, 20, "21", "四月", false},  //
                       RealCell{2012, 4, 29, "30", "初十", false},  //
                       RealCell{2012, 5, 2, "1", "十一", false},    // May 2012 begins on a Tuesday
-                      RealCell{2012, 5, 22, "21", "闰四月", false},
-                      RealCell{2012, 1, 0, "1", "初八", false},    //
-                      RealCell{2012, 1, 22, "23", "春节", true},   //
+                      RealCell{2012, 5, 22, "21", "闰四月", false}, RealCell{2012, 1, 0, "1", "初八", false},  //
+                      RealCell{2012, 1, 22, "23", "春节", true},                                               //
                       RealCell{2012, 12, 18, "13", "十一月", false},  // December 2012 begins on a Saturday
                       RealCell{2015, 2, 18, "19", "雨水", true},      // 正月初一 and 雨水: the term shows
-                      RealCell{2015, 2, 3, "4", "立春", true},
-                      RealCell{2033, 12, 25, "22", "闰十一月", false},
+                      RealCell{2015, 2, 3, "4", "立春", true}, RealCell{2033, 12, 25, "22", "闰十一月", false},
                       RealCell{1651, 2, 22, "20", "闰正月", false}));  // a leap first month is no Spring Festival
 
 }  // namespace

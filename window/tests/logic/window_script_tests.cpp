@@ -61,7 +61,8 @@ TEST(WindowScript, TheLocaleChoosesTraditionalForTaiwanHongKongMacauAndHant) {
 
   EXPECT_EQ(ParseScriptName("traditional"), Script::Traditional);
   EXPECT_EQ(ParseScriptName("simplified"), Script::Simplified);
-  for (const char* other : {"", "Traditional", "zh_TW", "trad"}) EXPECT_EQ(ParseScriptName(other), std::nullopt) << other;
+  for (const char* other : {"", "Traditional", "zh_TW", "trad"})
+    EXPECT_EQ(ParseScriptName(other), std::nullopt) << other;
   for (const Script script : {Script::Simplified, Script::Traditional})
     EXPECT_EQ(ParseScriptName(ScriptName(script)), script);
 }
@@ -105,7 +106,8 @@ TEST(WindowScript, EveryTranslationIsFinishedKeepsItsPlaceholdersAndIsWrittenInT
     if (xml.name() != u"translation") continue;
     ++messages;
     EXPECT_EQ(context, kWindowTextContext);
-    EXPECT_FALSE(xml.attributes().hasAttribute(QStringLiteral("type"))) << "unfinished or obsolete: " << source.toStdString();
+    EXPECT_FALSE(xml.attributes().hasAttribute(QStringLiteral("type")))
+        << "unfinished or obsolete: " << source.toStdString();
     const QString translation = xml.readElementText();
     EXPECT_FALSE(translation.isEmpty()) << source.toStdString();
     EXPECT_EQ(placeholders(translation), placeholders(source)) << source.toStdString();
@@ -123,7 +125,8 @@ TEST(WindowScript, EveryTranslationIsFinishedKeepsItsPlaceholdersAndIsWrittenInT
 TEST(WindowScript, DayTextsInTraditional) {
   const QDate springFestival(2024, 2, 10);
   const QString tip = DayTooltip(springFestival, TimeScale::Dynamical, Script::Traditional);
-  for (const char* part : {"2024年2月10日 星期六", "農曆：甲辰(龍)年正月初一", "干支：甲辰年 丙寅月 甲辰日", "節日：春節"})
+  for (const char* part :
+       {"2024年2月10日 星期六", "農曆：甲辰(龍)年正月初一", "干支：甲辰年 丙寅月 甲辰日", "節日：春節"})
     EXPECT_TRUE(tip.contains(QString::fromUtf8(part))) << part << "\n" << tip.toStdString();
   const QString copied = DayCopyText(springFestival, TimeScale::Dynamical, Script::Traditional);
   EXPECT_TRUE(copied.contains(QStringLiteral("納音：覆燈火"))) << copied.toStdString();
@@ -134,9 +137,9 @@ TEST(WindowScript, DayTextsInTraditional) {
   EXPECT_EQ(SolarTermWithTime(QDate(2024, 3, 5), TimeScale::Dynamical, Script::Traditional).left(2), "驚蟄");
   EXPECT_EQ(CellAccessibleName("x", true, true, Script::Traditional), "x 今天 已選");
   EXPECT_TRUE(GridHelpText(TimeScale::Universal, Script::Traditional).endsWith("按世界時（ΔT）推算"));
-  EXPECT_EQ(ClockText({std::chrono::year{2012} / 4 / 15, std::chrono::seconds(9 * 3600 + 5 * 60 + 7)},
-                      Script::Traditional),
-            "2012年04月15日09時05分07秒");
+  EXPECT_EQ(
+      ClockText({std::chrono::year{2012} / 4 / 15, std::chrono::seconds(9 * 3600 + 5 * 60 + 7)}, Script::Traditional),
+      "2012年04月15日09時05分07秒");
   EXPECT_EQ(ReadDateInput("起始日期", "abc", Script::Traditional).message,
             "起始日期「abc」不是日期。請按 2012-4-1、2012-04-01 或 2012年4月1日 的格式輸入（年份 1600 至 9999）。");
 }
@@ -158,8 +161,9 @@ TEST(WindowScript, TheTableGridPanelAndSearchInTraditional) {
   const MonthGrid february = FillMonthGrid(std::chrono::year{2024} / 2, TimeScale::Dynamical, Script::Traditional);
   EXPECT_EQ(february.cells[size_t(february.firstColumn + 9)].lunarText, "春節");
   EXPECT_TRUE(february.cells[size_t(february.firstColumn + 9)].red);
-  const auto panel = DayPanelOf(std::chrono::year{2024} / 2 / 10, {std::chrono::year{2024} / 2 / 10, std::chrono::hours(12)},
-                                TimeScale::Dynamical, Script::Traditional);
+  const auto panel =
+      DayPanelOf(std::chrono::year{2024} / 2 / 10, {std::chrono::year{2024} / 2 / 10, std::chrono::hours(12)},
+                 TimeScale::Dynamical, Script::Traditional);
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->lunarDate, "甲辰(龍)年正月初一");
   EXPECT_EQ(panel->nayin, "覆燈火");

@@ -17,11 +17,16 @@ const QStringList kDays = [] {
   QStringList days;
   const QString digits = QStringLiteral("一二三四五六七八九十");
   for (int d = 1; d <= 30; ++d) {
-    if (d <= 10) days << QStringLiteral("初") + digits[d - 1];
-    else if (d < 20) days << QStringLiteral("十") + digits[d - 11];
-    else if (d == 20) days << QStringLiteral("二十");
-    else if (d < 30) days << QStringLiteral("廿") + digits[d - 21];
-    else days << QStringLiteral("三十");
+    if (d <= 10)
+      days << QStringLiteral("初") + digits[d - 1];
+    else if (d < 20)
+      days << QStringLiteral("十") + digits[d - 11];
+    else if (d == 20)
+      days << QStringLiteral("二十");
+    else if (d < 30)
+      days << QStringLiteral("廿") + digits[d - 21];
+    else
+      days << QStringLiteral("三十");
   }
   return days;
 }();

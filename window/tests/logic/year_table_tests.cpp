@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "print_qstring.h"
-
 #include <QDate>
 #include <QMap>
 
+#include "print_qstring.h"
 #include "year_table.h"
 
 TEST(YearTable, Year2012) {

@@ -6,13 +6,13 @@
 // device pixels to the pixel, as the window shows on denser screens.
 #include <QAccessibleEvent>
 #include <QContextMenuEvent>
-#include <algorithm>
-#include <map>
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QToolTip>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "form_dravik_fixture.h"
@@ -74,11 +74,12 @@ void TypeWithInputMethod(QWidget* control, const QString& text) {
 // A desktop in a dark theme, as Adwaita dark and Breeze dark give it.
 QPalette DarkDesktop() {
   QPalette dark(QColor(0x35, 0x35, 0x35));
-  for (const auto& [role, colour] : {std::pair{QPalette::Window, 0x353535}, std::pair{QPalette::WindowText, 0xFFFFFF},
-                                     std::pair{QPalette::Base, 0x2A2A2A}, std::pair{QPalette::Text, 0xFFFFFF},
-                                     std::pair{QPalette::Button, 0x353535}, std::pair{QPalette::ButtonText, 0xFFFFFF},
-                                     std::pair{QPalette::ToolTipBase, 0x202020}, std::pair{QPalette::ToolTipText, 0xEEEEEE},
-                                     std::pair{QPalette::Highlight, 0x2A82DA}, std::pair{QPalette::HighlightedText, 0xFFFFFF}})
+  for (const auto& [role, colour] :
+       {std::pair{QPalette::Window, 0x353535}, std::pair{QPalette::WindowText, 0xFFFFFF},
+        std::pair{QPalette::Base, 0x2A2A2A}, std::pair{QPalette::Text, 0xFFFFFF}, std::pair{QPalette::Button, 0x353535},
+        std::pair{QPalette::ButtonText, 0xFFFFFF}, std::pair{QPalette::ToolTipBase, 0x202020},
+        std::pair{QPalette::ToolTipText, 0xEEEEEE}, std::pair{QPalette::Highlight, 0x2A82DA},
+        std::pair{QPalette::HighlightedText, 0xFFFFFF}})
     dark.setColor(role, QColor::fromRgb(QRgb(colour)));
   return dark;
 }
@@ -86,7 +87,9 @@ QPalette DarkDesktop() {
 // The desktop's palette for one test; the one before comes back at its end.
 class DesktopPalette {
  public:
-  explicit DesktopPalette(const QPalette& palette) : before_(QApplication::palette()) { QApplication::setPalette(palette); }
+  explicit DesktopPalette(const QPalette& palette) : before_(QApplication::palette()) {
+    QApplication::setPalette(palette);
+  }
   ~DesktopPalette() { QApplication::setPalette(before_); }
 
  private:
@@ -128,7 +131,9 @@ TEST_F(FormDravikAccessTest, TextTypedWithAChineseInputMethodIsReadInEveryBox) {
   form_->Text2->setText(QStringLiteral("壬辰年 壬子月 丙辰日 庚子时"));
   QTest::mouseClick(form_->Command1, Qt::LeftButton);
   ASSERT_EQ(said_.size(), 1);
-  EXPECT_EQ(said_[0], "查询完毕！共有 1 项。点击即可显示！ \n注意：丙辰日没有庚子时（丙辰日的子时是戊子时），只按年、月、日查询。");
+  EXPECT_EQ(
+      said_[0],
+      "查询完毕！共有 1 项。点击即可显示！ \n注意：丙辰日没有庚子时（丙辰日的子时是戊子时），只按年、月、日查询。");
 }
 
 // -------------------------------------------------------------- colours
@@ -374,11 +379,16 @@ TEST_F(FormDravikAccessTest, PageKeysKeepTheDayOfTheMonthAndCtrlHomeAndEndGoToTh
     Qt::KeyboardModifiers modifiers;
     const char* selected;
   } steps[] = {
-      {Qt::Key_PageDown, {}, "2023-02-28"},          {Qt::Key_PageDown, {}, "2023-03-31"},
-      {Qt::Key_PageDown, {}, "2023-04-30"},          {Qt::Key_PageUp, {}, "2023-03-31"},
-      {Qt::Key_Home, Qt::ControlModifier, "2023-03-01"}, {Qt::Key_End, Qt::ControlModifier, "2023-03-31"},
-      {Qt::Key_Left, {}, "2023-03-30"},              {Qt::Key_PageUp, {}, "2023-02-28"},
-      {Qt::Key_PageUp, {}, "2023-01-30"},            {Qt::Key_Home, {}, "2023-01-31"},
+      {Qt::Key_PageDown, {}, "2023-02-28"},
+      {Qt::Key_PageDown, {}, "2023-03-31"},
+      {Qt::Key_PageDown, {}, "2023-04-30"},
+      {Qt::Key_PageUp, {}, "2023-03-31"},
+      {Qt::Key_Home, Qt::ControlModifier, "2023-03-01"},
+      {Qt::Key_End, Qt::ControlModifier, "2023-03-31"},
+      {Qt::Key_Left, {}, "2023-03-30"},
+      {Qt::Key_PageUp, {}, "2023-02-28"},
+      {Qt::Key_PageUp, {}, "2023-01-30"},
+      {Qt::Key_Home, {}, "2023-01-31"},
   };
   for (const auto& step : steps) {
     Type(step.key, step.modifiers);
@@ -422,7 +432,7 @@ TEST_F(FormDravikAccessTest, TheGoToDateBoxStaysOpenWithTheTextAndSaysWhatIsWron
   auto* text = box->findChild<QLineEdit*>(QStringLiteral("GoToDateText"));
   auto* problem = box->findChild<QLabel*>(QStringLiteral("GoToDateProblem"));
   ASSERT_TRUE(text && problem);
-  EXPECT_EQ(box->focusWidget(), text);  // where the keys go while the box is the active window
+  EXPECT_EQ(box->focusWidget(), text);    // where the keys go while the box is the active window
   EXPECT_EQ(text->text(), "2026-12-22");  // the selected day, selected for typing over
   EXPECT_EQ(text->selectedText(), "2026-12-22");
   EXPECT_FALSE(problem->isVisible());
@@ -456,8 +466,11 @@ TEST_F(FormDravikAccessTest, TheGoToDateBoxStaysOpenWithTheTextAndSaysWhatIsWron
     const char* typed;
     const char* shown;
   } right[] = {
-      {"２０２６／１２／２５", "2026-12-25"}, {"2026.7.1", "2026-07-01"},          {"2027-2", "2027-02-01"},
-      {"农历2026年正月十五", "2026-03-03"},  {"农历2033年闰冬月初一", "2033-12-22"},
+      {"２０２６／１２／２５", "2026-12-25"},
+      {"2026.7.1", "2026-07-01"},
+      {"2027-2", "2027-02-01"},
+      {"农历2026年正月十五", "2026-03-03"},
+      {"农历2033年闰冬月初一", "2033-12-22"},
   };
   for (const auto& r : right) {
     if (!form_->GoToDateBox()) form_->GoToDateAction->trigger();
@@ -627,8 +640,8 @@ TEST_F(FormDravikAccessTest, F1ShowsEveryKeyAndMenuItemAndTheMenuHasAbout) {
   form_->AboutAction->trigger();
   ASSERT_EQ(said_.size(), 3);
   EXPECT_EQ(titles_[2], "关于");
-  for (const char* part : {"wannianli 1.", "许可：MIT", "数据来源", "IAU 1980", "Espenak", "香港天文台",
-                           "1600—1928 年", "Y. T. Liu"})
+  for (const char* part :
+       {"wannianli 1.", "许可：MIT", "数据来源", "IAU 1980", "Espenak", "香港天文台", "1600—1928 年", "Y. T. Liu"})
     EXPECT_TRUE(said_[2].contains(QString::fromUtf8(part))) << part << "\n" << said_[2].toStdString();
 }
 

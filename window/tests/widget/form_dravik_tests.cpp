@@ -1,11 +1,11 @@
 // The real window on Qt's offscreen platform, with a fixed clock and its
 // settings in a temporary directory.
-#include "form_dravik_fixture.h"
 #include <QFile>
 #include <QSpinBox>
 #include <QTableWidget>
 
 #include "anniversary_dialog.h"
+#include "form_dravik_fixture.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ TEST_F(FormDravikTest, GridShowsLunarTextsInTheirColours) {
     QString text;
     QRgb colour;
   } cases[] = {
-      {2012, 4, 0, "十一", kBlack},  {2012, 4, 3, "清明", kRed},    {2012, 4, 20, "四月", kBlack},
-      {2012, 1, 22, "春节", kRed},   {2012, 12, 18, "十一月", kBlack}, {2012, 5, 22, "闰四月", kBlack},
+      {2012, 4, 0, "十一", kBlack}, {2012, 4, 3, "清明", kRed},       {2012, 4, 20, "四月", kBlack},
+      {2012, 1, 22, "春节", kRed},  {2012, 12, 18, "十一月", kBlack}, {2012, 5, 22, "闰四月", kBlack},
   };
   for (const auto& c : cases) {
     Choose(c.year, c.month);
@@ -219,7 +219,8 @@ TEST_F(FormDravikTest, DropDownListsOpenOnTheCurrentValueInWholeRows) {
   form_->ComboYue->hidePopup();
   // The year list opens 300 pixels tall with the box, as designed.
   form_->ComboNian->showPopup();
-  EXPECT_GT(form_->ComboNian->height() + form_->ComboNian->view()->window()->height(), 300 - form_->ComboNian->RowHeight());
+  EXPECT_GT(form_->ComboNian->height() + form_->ComboNian->view()->window()->height(),
+            300 - form_->ComboNian->RowHeight());
   form_->ComboNian->hidePopup();
 }
 
@@ -229,10 +230,10 @@ TEST_F(FormDravikTest, KeysMoveTheSelection) {
     Qt::Key key;
     QString selected;
   } steps[] = {
-      {Qt::Key_Right, "2012-04-16"}, {Qt::Key_Up, "2012-04-09"},      {Qt::Key_Left, "2012-04-08"},
-      {Qt::Key_Down, "2012-04-15"},  {Qt::Key_PageDown, "2012-05-15"}, {Qt::Key_PageUp, "2012-04-15"},
-      {Qt::Key_Down, "2012-04-22"},  {Qt::Key_Down, "2012-04-29"},     {Qt::Key_Down, "2012-05-06"},
-      {Qt::Key_PageUp, "2012-04-06"}, {Qt::Key_End, "2012-04-30"},   {Qt::Key_Home, "2012-04-15"},
+      {Qt::Key_Right, "2012-04-16"},  {Qt::Key_Up, "2012-04-09"},       {Qt::Key_Left, "2012-04-08"},
+      {Qt::Key_Down, "2012-04-15"},   {Qt::Key_PageDown, "2012-05-15"}, {Qt::Key_PageUp, "2012-04-15"},
+      {Qt::Key_Down, "2012-04-22"},   {Qt::Key_Down, "2012-04-29"},     {Qt::Key_Down, "2012-05-06"},
+      {Qt::Key_PageUp, "2012-04-06"}, {Qt::Key_End, "2012-04-30"},      {Qt::Key_Home, "2012-04-15"},
       {Qt::Key_PageUp, "2012-03-15"}, {Qt::Key_End, "2012-03-31"},
   };
   for (const auto& step : steps) {
@@ -271,7 +272,6 @@ TEST_F(FormDravikTest, WheelOverTheGridTurnsTheMonth) {
   turn(form_->LBDay(10), 60);
   EXPECT_EQ(form_->ComboYue->currentText(), "2");
 }
-
 
 // Chooses an item in an opened drop-down list as a user does: opens the list,
 // moves to the item and presses Enter.
@@ -409,7 +409,8 @@ double RenderedTextContrast(QLabel* label) {
   const Rgb background = label->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
   double best = 1;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) best = std::max(best, ContrastRatio(image.pixel(x, y) & 0xFFFFFF, background));
+    for (int x = 0; x < image.width(); ++x)
+      best = std::max(best, ContrastRatio(image.pixel(x, y) & 0xFFFFFF, background));
   return best;
 }
 
@@ -441,10 +442,14 @@ TEST_F(FormDravikTest, ScreenReadersGetNamesRolesAndTheWholeDayOfEachCell) {
     QString name;
     QAccessible::Role role;
   } controls[] = {
-      {form_->LabelTDY, "今天", QAccessible::Button},       {form_->Grid, "月历", QAccessible::Table},
-      {form_->Text3, "起始日期", QAccessible::EditableText}, {form_->Text4, "终止日期", QAccessible::EditableText},
-      {form_->Text2, "查询干支", QAccessible::EditableText}, {form_->Command1, "干支查询", QAccessible::Button},
-      {form_->List1, "查询结果", QAccessible::List},        {form_->Text干支, "所选日期的时间干支", QAccessible::EditableText},
+      {form_->LabelTDY, "今天", QAccessible::Button},
+      {form_->Grid, "月历", QAccessible::Table},
+      {form_->Text3, "起始日期", QAccessible::EditableText},
+      {form_->Text4, "终止日期", QAccessible::EditableText},
+      {form_->Text2, "查询干支", QAccessible::EditableText},
+      {form_->Command1, "干支查询", QAccessible::Button},
+      {form_->List1, "查询结果", QAccessible::List},
+      {form_->Text干支, "所选日期的时间干支", QAccessible::EditableText},
   };
   for (const auto& c : controls) {
     QAccessibleInterface* face = access(c.widget);
@@ -461,7 +466,8 @@ TEST_F(FormDravikTest, ScreenReadersGetNamesRolesAndTheWholeDayOfEachCell) {
     EXPECT_EQ(access(box)->role(), QAccessible::ComboBox);
   }
   EXPECT_TRUE(access(form_->Grid)->text(QAccessible::Description).contains("End"));
-  EXPECT_TRUE(access(form_->LabelTDY)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  EXPECT_TRUE(
+      access(form_->LabelTDY)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
   // The grid: a table of 6 × 7 cells in place of the 84 labels.
   QAccessibleInterface* panel = access(form_->Picture1);
@@ -499,7 +505,8 @@ TEST_F(FormDravikTest, ScreenReadersGetNamesRolesAndTheWholeDayOfEachCell) {
     Type(Qt::Key_Tab);
     order << QApplication::focusWidget()->objectName();
   }
-  EXPECT_EQ(order, QStringList({"ComboYue", "LabelTDY", "Grid", "Text3", "Text4", "Text2", "Command1", "List1", "Label4"}));
+  EXPECT_EQ(order,
+            QStringList({"ComboYue", "LabelTDY", "Grid", "Text3", "Text4", "Text2", "Command1", "List1", "Label4"}));
 }
 
 TEST_F(FormDravikTest, CellTooltipsTellTheDayTheTermTimeAndTheFestivals) {
@@ -543,9 +550,9 @@ TEST_F(FormDravikTest, CopyAndTheContextMenu) {
   QStringList entries;
   for (QAction* action : form_->GridMenu->actions())
     if (!action->isSeparator()) entries << action->text();
-  EXPECT_EQ(entries, QStringList({"详情…", "复制", "转到日期…", "今天", "按本历法推算", "按世界时（ΔT）推算", "按历史历书",
-                                 "当前：按力学时推算（默认，不计ΔT）", "显示休班", "在月历中显示节日", "农历周年…",
-                                 "简体字", "繁體字", "关于"}));
+  EXPECT_EQ(entries, QStringList({"详情…", "复制", "转到日期…", "今天", "按本历法推算", "按世界时（ΔT）推算",
+                                  "按历史历书", "当前：按力学时推算（默认，不计ΔT）", "显示休班", "在月历中显示节日",
+                                  "农历周年…", "简体字", "繁體字", "关于"}));
   Type(Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_TRUE(form_->GridMenu->isVisible());
   form_->GridMenu->hide();
@@ -726,7 +733,7 @@ TEST_F(FormDravikTest, FestivalsTakeTheLunarDaysPlaceOnlyWhenChosenAndRemembered
   EXPECT_EQ(text(18), "中元");
   EXPECT_EQ(text(10), "七夕");
   EXPECT_EQ(text(11), "初八");
-  EXPECT_EQ(text(4), "七月");   // 初一 keeps its month's name
+  EXPECT_EQ(text(4), "七月");  // 初一 keeps its month's name
   form_->close();
   Open(Clock(2024, 8, 1), /*keepSettings=*/true);
   EXPECT_TRUE(form_->FestivalsAction->isChecked());
@@ -817,17 +824,18 @@ TEST_F(FormDravikTest, TraditionalCharactersUnderATaiwanLocaleUntilSimplifiedIsC
   QStringList entries;
   for (QAction* action : form_->GridMenu->actions())
     if (!action->isSeparator()) entries << action->text();
-  EXPECT_EQ(entries, QStringList({"詳情…", "複製", "轉到日期…", "今天", "按本曆法推算", "按世界時（ΔT）推算", "按歷史曆書",
-                                 "當前：按力學時推算（默認，不計ΔT）", "顯示休班", "在月曆中顯示節日", "農曆週年…",
-                                 "简体字", "繁體字", "關於"}));
+  EXPECT_EQ(entries, QStringList({"詳情…", "複製", "轉到日期…", "今天", "按本曆法推算", "按世界時（ΔT）推算",
+                                  "按歷史曆書", "當前：按力學時推算（默認，不計ΔT）", "顯示休班", "在月曆中顯示節日",
+                                  "農曆週年…", "简体字", "繁體字", "關於"}));
   form_->Text3->setText("");
   form_->RunSearch();
   form_->Text3->setText("1600-1-1");
   form_->Text2->setText("壬辰年 壬子月 丙辰日 戊子時");  // 時 after the hour pillar
   form_->RunSearch();
   EXPECT_EQ(form_->List1->count(), 4);
-  EXPECT_EQ(said_, QStringList({"起始日期為空。請按 2012-4-1、2012-04-01 或 2012年4月1日 的格式輸入（年份 1600 至 9999）。",
-                                "查詢完畢！共有 4 項。點擊即可顯示！ "}));
+  EXPECT_EQ(said_,
+            QStringList({"起始日期為空。請按 2012-4-1、2012-04-01 或 2012年4月1日 的格式輸入（年份 1600 至 9999）。",
+                         "查詢完畢！共有 4 項。點擊即可顯示！ "}));
   // Labels that size themselves hold their denser text whole.
   for (const QLabel* label : form_->findChildren<QLabel*>()) {
     if (label->property("autoSize").toBool()) {
@@ -903,7 +911,8 @@ TEST_F(FormDravikSearchTest, BoxesThatHoldNoDateStopTheSearch) {
     EXPECT_TRUE(messages_[0].text.startsWith(QString::fromUtf8(c.says))) << messages_[0].text.toStdString();
     EXPECT_TRUE(messages_[0].text.contains(QStringLiteral("2012-4-1"))) << messages_[0].text.toStdString();
     // One range of years, the calendar's, in every message.
-    EXPECT_TRUE(messages_[0].text.endsWith(QStringLiteral("（年份 1600 至 9999）。"))) << messages_[0].text.toStdString();
+    EXPECT_TRUE(messages_[0].text.endsWith(QStringLiteral("（年份 1600 至 9999）。")))
+        << messages_[0].text.toStdString();
     EXPECT_EQ(messages_[0].icon, MessageIcon::Error);
     EXPECT_EQ(Found(), QStringList{"2012年12月21日"});
   }
