@@ -13,6 +13,8 @@
 BUILD ?= build
 PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
+# Extra arguments for CMake's configure step (CI: -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
+CMAKE_FLAGS ?=
 PREFIX ?= /usr/local
 
 .PHONY: all setup build run test bench screenshot install package package-setup clean
@@ -23,7 +25,7 @@ setup:
 	@scripts/setup.sh
 
 build: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) > /dev/null
 	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
 run: build
