@@ -117,17 +117,19 @@ Outcome LunarCommand(const Arguments& read, Context& context) {
 
 Outcome SolarCommand(const Arguments& read, Context& context) {
   const wannianli::LunarDate lunar = ReadLunarDate(read.positional[0], read.Has("--leap"));
-  const std::optional<sys_days> date = wannianli::ToGregorian(lunar, context.scale);
+  const wannianli::DayOrNoDay found = wannianli::GregorianDayOf(lunar, context.scale);
   json document = WithLunarDate(lunar, context.script,
-                                {{"found", date.has_value()}, {"date", date ? json(DateKeyText(*date)) : json()}});
-  if (date) return {0, read.Has("--json") ? JsonText(Versioned(document)) : DateKeyText(*date) + '\n', {}};
+                                {{"found", found.has_value()}, {"date", found ? json(DateKeyText(*found)) : json()}});
+  if (found) return {0, read.Has("--json") ? JsonText(Versioned(document)) : DateKeyText(*found) + '\n', {}};
 
   // No such day: a shorter month or a missing leap month is found to be
   // missing (status 1); a day outside the days covered is bad input.
-  const std::optional<wannianli::NoDay> why = wannianli::WhyNoDay(lunar, context.scale);
+  const wannianli::NoDay why = found.error();
   if (why == wannianli::NoDay::BeforeFirstDay || why == wannianli::NoDay::AfterLastDay)
-    Reject(OutsideText(lunar, *why, context.scale, context.script));
-  const std::string reason = why ? wannianli::NoDayText(lunar, *why, context.scale, context.script) : "";
+    Reject(OutsideText(lunar, why, context.scale, context.script));
+  const std::string reason = why == wannianli::NoDay::OutOfRange
+                                 ? std::string()
+                                 : wannianli::NoDayText(lunar, why, context.scale, context.script);
   if (reason.empty()) Reject(Quoted(read.positional[0]) + " has no day in the calendar");
   if (!read.Has("--json")) return {1, {}, reason};
   document["reason"] = reason;

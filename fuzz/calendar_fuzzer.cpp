@@ -2,12 +2,14 @@
 // lunar date has no day, the description of a day, the search by pillars and
 // the dates people type.  Besides running clean under the sanitizers, the
 // answers must agree with each other:
-//   - a day ToGregorian gives goes back by ToLunar to the same lunar date;
-//   - WhyNoDay is nullopt exactly when ToGregorian has a day;
+//   - a day GregorianDayOf gives goes back by ToLunar to the same lunar date;
+//   - ToGregorian and WhyNoDay give GregorianDayOf's day and reason, and
+//     every reason is put in words;
 //   - a covered day has a lunar date, and that date goes back to the day;
 //   - FindDays finds only days of the range asked for, in order, that carry
 //     the pillars asked for;
-//   - a date ParseDate reads is written back the same.
+//   - a date ParseDate reads is written back the same, and so is a lunar
+//     date ParseLunarDate reads.
 // Input: numbers first (taken from the end of the input), the rest is a typed
 // date.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -15,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "wannianli/calendar.h"
@@ -37,17 +40,20 @@ void LunarDateBothWays(FuzzedDataProvider& in, TimeScale scale) {
   date.month.leap = in.ConsumeBool();
   date.day = in.ConsumeIntegralInRange<int>(-1, 32);
 
-  const std::optional<sys_days> day = ToGregorian(date, scale);
-  const std::optional<NoDay> why = WhyNoDay(date, scale);
-  Check(why.has_value() != day.has_value(), "WhyNoDay is nullopt exactly when ToGregorian has a day");
+  const DayOrNoDay found = GregorianDayOf(date, scale);
+  const std::optional<sys_days> day = found.day();
+  const std::optional<NoDay> why = found.reason();
+  Check(why.has_value() != day.has_value(), "GregorianDayOf gives a day or a reason");
+  Check(ToGregorian(date, scale) == day && WhyNoDay(date, scale) == why, "the wrappers give the lookup's answer");
   Check((why == NoDay::OutOfRange) == !date.ok(), "a date is out of range exactly when it is not ok()");
   if (day) {
-    Check(InRange(*day), "ToGregorian gives a covered day");
-    Check(ToLunar(*day, scale) == date, "ToGregorian's day goes back to the same lunar date");
+    Check(InRange(*day), "GregorianDayOf gives a covered day");
+    Check(ToLunar(*day, scale) == date, "GregorianDayOf's day goes back to the same lunar date");
     const std::optional<int> length = LengthOf(date.year, date.month, scale);
     Check(length && date.day <= *length && (*length == 29 || *length == 30), "the month of a day has 29 or 30 days");
-  } else if (why == NoDay::NoSuchMonth || why == NoDay::ShortMonth) {
-    Check(!NoDayText(date, *why, scale).empty(), "a missing month or a short month is put in words");
+  } else {
+    for (Script script : {Script::Simplified, Script::Traditional})
+      Check(!NoDayText(date, *why, scale, script).empty(), "every reason is put in words");
   }
   if (why == NoDay::ShortMonth) Check(LengthOf(date.year, date.month, scale) == 29, "a short month has 29 days");
   if (why == NoDay::NoSuchMonth) Check(!LengthOf(date.year, date.month, scale), "a missing month has no length");
@@ -113,10 +119,15 @@ void TypedDate(const std::string& text) {
   if (!day) return;
   const year_month_day ymd{*day};
   Check(ymd.ok() && year{1000} <= ymd.year() && ymd.year() <= year{9999}, "ParseDate gives a date of four digits");
-  char written[32];
-  std::snprintf(written, sizeof written, "%d-%u-%u", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                static_cast<unsigned>(ymd.day()));
-  Check(ParseDate(written) == day, "a date read is written back the same");
+  Check(ParseDate(IsoDateText(*day)) == day, "a date read is written back the same");
+}
+
+void TypedLunarDate(const std::string& text) {
+  const std::optional<LunarDate> date = ParseLunarDate(text);
+  if (!date) return;
+  std::ostringstream written;
+  written << *date;
+  Check(ParseLunarDate(written.str()) == date, "a lunar date read is written back the same");
 }
 
 }  // namespace
@@ -127,6 +138,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LunarDateBothWays(in, scale);
   OneDay(in, scale);
   if (in.ConsumeBool()) Search(in, scale);
-  TypedDate(in.ConsumeRemainingBytesAsString());
+  const std::string typed = in.ConsumeRemainingBytesAsString();
+  TypedDate(typed);
+  TypedLunarDate(typed);
   return 0;
 }

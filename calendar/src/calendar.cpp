@@ -137,11 +137,12 @@ std::optional<LunarDate> ToLunar(sys_days day, TimeScale scale) {
   return EntryOf(*YearDataOf(GregorianYearOf(day), scale), day).lunar;
 }
 
-std::optional<NoDay> WhyNoDay(const LunarDate& date, TimeScale scale) {
+DayOrNoDay GregorianDayOf(const LunarDate& date, TimeScale scale) {
   if (!date.ok()) return NoDay::OutOfRange;
   const YearMonths year = MonthsOfLunarYear(date.year, scale);
   const LunarMonthSpan* month = Find(year, date.month);
   if (!month) {
+    // A month the computed years do not reach lies outside the range.
     if (!year.startKnown && !year.months.empty() && date.month < year.months.front().month)
       return NoDay::BeforeFirstDay;
     if (!year.endKnown && !year.months.empty() && date.month > year.months.back().month) return NoDay::AfterLastDay;
@@ -151,18 +152,14 @@ std::optional<NoDay> WhyNoDay(const LunarDate& date, TimeScale scale) {
   const sys_days day = month->first + days{date.day - 1};
   if (day < FirstDay) return NoDay::BeforeFirstDay;
   if (day > LastDay) return NoDay::AfterLastDay;
-  return std::nullopt;
+  return day;
 }
 
 std::optional<sys_days> ToGregorian(const LunarDate& date, TimeScale scale) {
-  if (!date.ok()) return std::nullopt;
-  const YearMonths year = MonthsOfLunarYear(date.year, scale);
-  const LunarMonthSpan* month = Find(year, date.month);
-  if (!month || date.day > month->length) return std::nullopt;
-  const sys_days day = month->first + days{date.day - 1};
-  if (!InRange(day)) return std::nullopt;
-  return day;
+  return GregorianDayOf(date, scale).day();
 }
+
+std::optional<NoDay> WhyNoDay(const LunarDate& date, TimeScale scale) { return GregorianDayOf(date, scale).reason(); }
 
 std::optional<LunarMonth> LeapMonthOf(int lunarYear, TimeScale scale) {
   for (const LunarMonthSpan& m : MonthsOfLunarYear(lunarYear, scale).months)

@@ -151,20 +151,35 @@ CellText CellTextOf(const DayInfo& day, MonthStyle style, Script script, bool fe
 }
 
 std::string NoDayText(const LunarDate& date, NoDay reason, TimeScale scale, Script script) {
+  const bool traditional = IsTraditional(script);
+  const std::string lunar = traditional ? "農曆" : "农历";
+  if (reason == NoDay::OutOfRange) {
+    // The first part of the date that is out of range.
+    if (date.year < static_cast<int>(FirstYear) - 1 || date.year > static_cast<int>(LastYear))
+      return std::to_string(date.year) + "年不在" + lunar + std::to_string(static_cast<int>(FirstYear) - 1) + "至" +
+             std::to_string(static_cast<int>(LastYear)) + "年之" + (traditional ? "內" : "内");
+    if (!date.month.ok()) return lunar + "的月份只有正月至" + (traditional ? "臘月" : "腊月");
+    return lunar + "的日子只有初一至三十";
+  }
   const std::string yearName = std::string(Name(YearGanzhi(date.year), script)) + "年";
   const std::string monthName = LunarMonthName(date.month, script);
   switch (reason) {
     case NoDay::NoSuchMonth:
-      return yearName + (IsTraditional(script) ? "沒有" : "没有") + monthName;
+      return yearName + (traditional ? "沒有" : "没有") + monthName;
     case NoDay::ShortMonth: {
       const std::optional<int> length = LengthOf(date.year, date.month, scale);
       if (!length) return {};
-      return yearName + monthName + (IsTraditional(script) ? "只有" : "只有") + (*length == 30 ? "三十" : "二十九") +
-             "天";
+      return yearName + monthName + "只有" + (*length == 30 ? "三十" : "二十九") + "天";
     }
-    default:
-      return {};
+    case NoDay::BeforeFirstDay:
+      return yearName + monthName + std::string(LunarDayName(date.day, script)) + "在" + IsoDateText(FirstDay) + "之前";
+    case NoDay::AfterLastDay:
+      return yearName + monthName + std::string(LunarDayName(date.day, script)) + "在" + IsoDateText(LastDay) +
+             (traditional ? "之後" : "之后");
+    case NoDay::OutOfRange:
+      break;
   }
+  return {};
 }
 
 std::string LunarMonthsLine(std::chrono::year_month month, TimeScale scale, Script script) {

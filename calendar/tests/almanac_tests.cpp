@@ -13,14 +13,12 @@
 
 using namespace wannianli;
 using namespace std::chrono;
-using calendar_tests::DateText;
-using calendar_tests::Text;
 
 namespace {
 
 Almanac Of(sys_days day, Reckoning reckoning = Reckoning::Dynamical) {
   const std::optional<Almanac> a = AlmanacOf(day, reckoning);
-  EXPECT_TRUE(a) << DateText(day);
+  EXPECT_TRUE(a) << IsoDateText(day);
   return a.value_or(Almanac{});
 }
 
@@ -40,7 +38,7 @@ TEST(Almanac, TheNewYearsDayOf2026InBothScripts) {
   // of a new moon.
   const sys_days day{2026y / 2 / 17};
   const DayInfo info = *Describe(day);
-  ASSERT_EQ(Text(info.pillars.day), "壬戌");
+  ASSERT_EQ(Name(info.pillars.day), "壬戌");
   ASSERT_EQ(BranchName(info.pillars.month.Branch()), "寅");
   const Almanac& a = info.almanac;
   EXPECT_EQ(a, Of(day));
@@ -69,7 +67,7 @@ TEST(Almanac, TheNewYearsDayOf2026InBothScripts) {
     EXPECT_EQ(MoonShapeName(a.moon, c.script), c.moon);
   }
   EXPECT_TRUE(a.yellowPath);
-  EXPECT_EQ(Text(a.clash), "丙辰");
+  EXPECT_EQ(Name(a.clash), "丙辰");
   EXPECT_TRUE(a.mansionAuspicious);
   EXPECT_EQ(PeriodText(a.nine, NineName), "七九5");
   EXPECT_EQ(a.dogDays, std::nullopt);
@@ -87,9 +85,9 @@ TEST(Almanac, DutiesFollowTheDaysAndRepeatOnSectionalTerms) {
       for (const CalendarDay& d : DaysOf(year{y}, reckoning)) {
         const int duty = Of(d.date, reckoning).duty;
         const bool sectional = d.term && *d.term % 2 == 0;
-        EXPECT_EQ(duty, sectional ? previous : (previous + 1) % 12) << DateText(d.date);
+        EXPECT_EQ(duty, sectional ? previous : (previous + 1) % 12) << IsoDateText(d.date);
         const Pillars p = *PillarsOf(d.date, reckoning);
-        EXPECT_EQ(duty == 0, p.day.Branch() == p.month.Branch()) << DateText(d.date);
+        EXPECT_EQ(duty == 0, p.day.Branch() == p.month.Branch()) << IsoDateText(d.date);
         previous = duty;
       }
     }
@@ -107,9 +105,9 @@ TEST(Almanac, TheGreenDragonDayOfEachMonth) {
     const Almanac a = Of(d);
     const Pillars p = *PillarsOf(d);
     const int dragonDay = (p.day.Branch() - a.spirit + 12) % 12;
-    EXPECT_EQ(BranchName(dragonDay), kDragonDay[p.month.Branch()]) << DateText(d);
+    EXPECT_EQ(BranchName(dragonDay), kDragonDay[p.month.Branch()]) << IsoDateText(d);
     const bool yellow = std::count(std::begin(kYellow), std::end(kYellow), SpiritName(a.spirit)) == 1;
-    EXPECT_EQ(a.yellowPath, yellow) << DateText(d);
+    EXPECT_EQ(a.yellowPath, yellow) << IsoDateText(d);
     seen |= 1 << p.month.Branch();
   }
   EXPECT_EQ(seen, 0xfff);
@@ -129,9 +127,9 @@ TEST(Almanac, ClashAndSha) {
   };
   sys_days d{2026y / 2 / 19};
   for (const Case& c : cases) {
-    ASSERT_EQ(Text(DayGanzhi(d)), c.day);
+    ASSERT_EQ(Name(DayGanzhi(d)), c.day);
     const Almanac a = Of(d);
-    EXPECT_EQ(Text(a.clash), c.clash) << c.day;
+    EXPECT_EQ(Name(a.clash), c.clash) << c.day;
     EXPECT_EQ(AnimalName(a.clash.Branch()), c.animal) << c.day;
     EXPECT_EQ(DirectionName(a.sha), c.sha) << c.day;
     d += days{1};
@@ -146,8 +144,8 @@ TEST(Almanac, MansionsOfAWeek) {
   for (int i = 0; i < 7; ++i) {
     const sys_days d = sys_days{2026y / 2 / 15} + days{i};
     const Almanac a = Of(d);
-    EXPECT_EQ(MansionFullName(a.mansion), kWeek[i]) << DateText(d);
-    EXPECT_EQ(a.mansionAuspicious, kAuspicious[i]) << DateText(d);
+    EXPECT_EQ(MansionFullName(a.mansion), kWeek[i]) << IsoDateText(d);
+    EXPECT_EQ(a.mansionAuspicious, kAuspicious[i]) << IsoDateText(d);
     EXPECT_EQ(a.mansionAuspicious, MansionIsAuspicious(a.mansion));
   }
 }
@@ -164,9 +162,9 @@ TEST(Almanac, MansionsKeepStepWithTheWeekOverTheRange) {
       const Almanac a = Of(day);
       const std::string name(MansionFullName(a.mansion));
       ASSERT_EQ(name.size(), 9u);
-      EXPECT_EQ(name.substr(3, 3), kLuminaries[weekday{day}.c_encoding()]) << DateText(day);
+      EXPECT_EQ(name.substr(3, 3), kLuminaries[weekday{day}.c_encoding()]) << IsoDateText(day);
       if (i > 0) {
-        EXPECT_EQ(a.mansion, (previous + 1) % 28) << DateText(day);
+        EXPECT_EQ(a.mansion, (previous + 1) % 28) << IsoDateText(day);
       }
       previous = a.mansion;
     }
@@ -212,7 +210,7 @@ TEST(Almanac, PentadsAroundTerms) {
       {2026y / 2 / 13, "蛰虫始振"}, {2026y / 2 / 14, "鱼陟负冰"}, {2026y / 2 / 17, "鱼陟负冰"},
       {2026y / 2 / 18, "獭祭鱼"},
   };
-  for (const Case& c : cases) EXPECT_EQ(PentadName(Of(c.day).pentad), c.pentad) << DateText(c.day);
+  for (const Case& c : cases) EXPECT_EQ(PentadName(Of(c.day).pentad), c.pentad) << IsoDateText(c.day);
   // The first days of the range, before 小寒 1600, follow 冬至 1599.
   EXPECT_EQ(PentadName(Of(FirstDay).pentad), "水泉动");
   EXPECT_EQ(PentadName(Of(FirstDay, Reckoning::Historical).pentad), "水泉动");
@@ -231,7 +229,7 @@ TEST(Almanac, EveryPentadInItsTerm) {
         EXPECT_EQ(Of(d.date, reckoning).pentad, 3 * term + (termDay > 10  ? 2
                                                             : termDay > 5 ? 1
                                                                           : 0))
-            << DateText(d.date);
+            << IsoDateText(d.date);
       }
     }
   }
@@ -251,7 +249,7 @@ TEST(Almanac, TheNineNines) {
       {2026y / 1 / 1, "二九3"},  {2026y / 1 / 9, "三九2"},   {2026y / 2 / 17, "七九5"},  {2026y / 3 / 3, "九九1"},
       {2026y / 3 / 11, "九九9"}, {2026y / 3 / 12, "-"},      {2026y / 7 / 1, "-"},
   };
-  for (const Case& c : cases) EXPECT_EQ(PeriodText(Of(c.day).nine, NineName), c.nine) << DateText(c.day);
+  for (const Case& c : cases) EXPECT_EQ(PeriodText(Of(c.day).nine, NineName), c.nine) << IsoDateText(c.day);
   EXPECT_EQ(PeriodText(Of(FirstDay).nine, NineName), "二九2");  // from 冬至 1599-12-22
 }
 
@@ -267,7 +265,7 @@ TEST(Almanac, DogDaysOfPublishedYears) {
       {2025y / 7 / 20, 2025y / 7 / 30, 2025y / 8 / 9, 2025y / 8 / 19},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(DateText(c.early));
+    SCOPED_TRACE(IsoDateText(c.early));
     EXPECT_EQ(PeriodText(Of(c.early - days{1}).dogDays, DogDaysName), "-");
     EXPECT_EQ(PeriodText(Of(c.early).dogDays, DogDaysName), "初伏1");
     EXPECT_EQ(PeriodText(Of(c.middle - days{1}).dogDays, DogDaysName), "初伏10");
@@ -386,7 +384,7 @@ TEST(MoonPhases, NewMoonsAreTheMonthsNewMoons) {
         if (m.first < from || m.first > to || year_month_day{m.first}.year() == 1928y) continue;
         ++months;
         EXPECT_TRUE(std::binary_search(newMoons.begin(), newMoons.end(), m.newMoon))
-            << DateText(m.first) << " " << static_cast<int>(reckoning);
+            << IsoDateText(m.first) << " " << reckoning;
       }
     }
     EXPECT_GT(months, (2100u - firstYear) * 12u);
@@ -434,9 +432,9 @@ TEST(MoonPhases, TheMoonOfEachDay) {
         if (!onDay.empty()) last = onDay.back().phase;
         if (d < span.from) continue;
         const Almanac a = Of(d, reckoning);
-        EXPECT_EQ(a.moonEvents, onDay) << DateText(d);
+        EXPECT_EQ(a.moonEvents, onDay) << IsoDateText(d);
         ASSERT_TRUE(last);
-        EXPECT_EQ(static_cast<int>(a.moon), 2 * static_cast<int>(*last) + (onDay.empty() ? 1 : 0)) << DateText(d);
+        EXPECT_EQ(static_cast<int>(a.moon), 2 * static_cast<int>(*last) + (onDay.empty() ? 1 : 0)) << IsoDateText(d);
       }
     }
   }

@@ -13,7 +13,6 @@
 
 using namespace wannianli;
 using namespace std::chrono;
-using calendar_tests::DateText;
 using calendar_tests::kYearStep;
 
 namespace {
@@ -41,9 +40,9 @@ TEST(Calendar, EveryDayGoesToItsLunarDateAndBack) {
     for (sys_days day{year{y} / January / 1}; day <= sys_days{year{y} / December / 31}; day += days{1}) {
       const std::optional<LunarDate> lunar = ToLunar(day);
       ASSERT_TRUE(lunar && lunar->ok()) << y;
-      ASSERT_EQ(ToGregorian(*lunar), day) << DateText(day) << " is " << LunarDateText(*lunar);
+      ASSERT_EQ(ToGregorian(*lunar), day) << IsoDateText(day) << " is " << *lunar;
       if (before && before->first == day - days{1}) {
-        ASSERT_LT(before->second, *lunar) << DateText(day);
+        ASSERT_LT(before->second, *lunar) << IsoDateText(day);
       }
       before = {day, *lunar};
     }
@@ -75,8 +74,8 @@ TEST(Calendar, EveryLunarYearHasTwelveOrThirteenWholeMonths) {
       for (int d = 1; d <= m.length; ++d) {
         const LunarDate date{y, m.month, d};
         const sys_days day = m.first + days{d - 1};
-        ASSERT_EQ(ToGregorian(date), day) << LunarDateText(date) << " should be " << DateText(day);
-        ASSERT_EQ(ToLunar(day), date) << DateText(day);
+        ASSERT_EQ(ToGregorian(date), day) << date << " should be " << IsoDateText(day);
+        ASSERT_EQ(ToLunar(day), date) << IsoDateText(day);
       }
       if (m.length == 29) {
         EXPECT_EQ(WhyNoDay({y, m.month, 30}), NoDay::ShortMonth) << name;
@@ -127,7 +126,7 @@ TEST(Calendar, TheSolsticeFallsInTheEleventhMonthAndTheLeapMonthHasNoPrincipalTe
       const LunarMonthSpan& m = months[size_t(i)];
       const bool leap = count == 13 && !leapFound && !holdsPrincipalTerm(m);
       leapFound = leapFound || leap;
-      EXPECT_EQ(m.month.leap, leap) << LunarMonthName(m.month) << " from " << DateText(m.first);
+      EXPECT_EQ(m.month.leap, leap) << LunarMonthName(m.month) << " from " << IsoDateText(m.first);
     }
     EXPECT_EQ(leapFound, count == 13) << y;
   }
@@ -174,34 +173,58 @@ TEST(Calendar, WhyALunarDateHasNoDay) {
       {{2024, {3, true}, 1}, NoDay::NoSuchMonth, "甲辰年没有闰三月", "甲辰年沒有閏三月"},
       {{2013, {4, true}, 1}, NoDay::NoSuchMonth, "癸巳年没有闰四月", "癸巳年沒有閏四月"},
       {{2012, {4, true}, 30}, NoDay::ShortMonth, "壬辰年闰四月只有二十九天", "壬辰年閏四月只有二十九天"},
-      {{2024, {13, false}, 1}, NoDay::OutOfRange, "", ""},
-      {{2024, {0, false}, 1}, NoDay::OutOfRange, "", ""},
-      {{2024, {1, false}, 0}, NoDay::OutOfRange, "", ""},
-      {{2024, {1, false}, 31}, NoDay::OutOfRange, "", ""},
-      {{1598, {1, false}, 1}, NoDay::OutOfRange, "", ""},
-      {{10000, {1, false}, 1}, NoDay::OutOfRange, "", ""},
+      {{2024, {13, false}, 1}, NoDay::OutOfRange, "农历的月份只有正月至腊月", "農曆的月份只有正月至臘月"},
+      {{2024, {0, false}, 1}, NoDay::OutOfRange, "农历的月份只有正月至腊月", "農曆的月份只有正月至臘月"},
+      {{2024, {1, false}, 0}, NoDay::OutOfRange, "农历的日子只有初一至三十", "農曆的日子只有初一至三十"},
+      {{2024, {1, false}, 31}, NoDay::OutOfRange, "农历的日子只有初一至三十", "農曆的日子只有初一至三十"},
+      {{1598, {1, false}, 1}, NoDay::OutOfRange, "1598年不在农历1599至9999年之内", "1598年不在農曆1599至9999年之內"},
+      {{10000, {1, false}, 1}, NoDay::OutOfRange, "10000年不在农历1599至9999年之内", "10000年不在農曆1599至9999年之內"},
       // The lunar year 1599 is covered from 1600-01-01, its 冬月十六, on.
-      {{1599, {1, false}, 1}, NoDay::BeforeFirstDay, "", ""},
-      {{1599, {10, false}, 1}, NoDay::BeforeFirstDay, "", ""},
-      {{1599, {11, false}, 15}, NoDay::BeforeFirstDay, "", ""},  // 1599-12-31
+      {{1599, {1, false}, 1},
+       NoDay::BeforeFirstDay,
+       "己亥年正月初一在1600-01-01之前",
+       "己亥年正月初一在1600-01-01之前"},
+      {{1599, {10, false}, 1},
+       NoDay::BeforeFirstDay,
+       "己亥年十月初一在1600-01-01之前",
+       "己亥年十月初一在1600-01-01之前"},
+      {{1599, {11, false}, 15},
+       NoDay::BeforeFirstDay,
+       "己亥年冬月十五在1600-01-01之前",
+       "己亥年冬月十五在1600-01-01之前"},  // 1599-12-31
       {{1599, {11, false}, 16}, std::nullopt, "", ""},
       {{1599, {11, true}, 1}, NoDay::NoSuchMonth, "己亥年没有闰冬月", "己亥年沒有閏冬月"},  // 腊月 follows 冬月
       // The lunar year 9999 is covered up to 9999-12-31, its 冬月三十.
       {{9999, {11, false}, 30}, std::nullopt, "", ""},
-      {{9999, {11, true}, 1}, NoDay::AfterLastDay, "", ""},
-      {{9999, {12, false}, 1}, NoDay::AfterLastDay, "", ""},
-      {{9999, {12, true}, 29}, NoDay::AfterLastDay, "", ""},
+      {{9999, {11, true}, 1},
+       NoDay::AfterLastDay,
+       "己亥年闰冬月初一在9999-12-31之后",
+       "己亥年閏冬月初一在9999-12-31之後"},
+      {{9999, {12, false}, 1}, NoDay::AfterLastDay, "己亥年腊月初一在9999-12-31之后", "己亥年臘月初一在9999-12-31之後"},
+      {{9999, {12, true}, 29},
+       NoDay::AfterLastDay,
+       "己亥年闰腊月廿九在9999-12-31之后",
+       "己亥年閏臘月廿九在9999-12-31之後"},
   };
   for (const Case& c : cases) {
-    const std::string what = std::to_string(c.date.year) + "-" + (c.date.month.leap ? "闰" : "") +
-                             std::to_string(c.date.month.number) + "-" + std::to_string(c.date.day);
-    EXPECT_EQ(WhyNoDay(c.date), c.why) << what;
-    EXPECT_EQ(ToGregorian(c.date).has_value(), !c.why) << what;
+    SCOPED_TRACE(testing::PrintToString(c.date));
+    // One lookup gives the day or the reason; the two wrappers give its parts.
+    const DayOrNoDay found = GregorianDayOf(c.date);
+    EXPECT_EQ(found.has_value(), !c.why);
+    EXPECT_EQ(found.reason(), c.why);
+    EXPECT_EQ(WhyNoDay(c.date), c.why);
+    EXPECT_EQ(ToGregorian(c.date), found.day());
     if (c.why) {
-      EXPECT_EQ(NoDayText(c.date, *c.why), c.text) << what;
-      EXPECT_EQ(NoDayText(c.date, *c.why, TimeScale::Dynamical, Script::Traditional), c.traditional) << what;
+      EXPECT_EQ(found, DayOrNoDay(*c.why));
+      EXPECT_EQ(found.error(), *c.why);
+      EXPECT_EQ(NoDayText(c.date, *c.why), c.text);
+      EXPECT_EQ(NoDayText(c.date, *c.why, TimeScale::Dynamical, Script::Traditional), c.traditional);
+    } else {
+      EXPECT_EQ(ToLunar(*found), c.date);
     }
   }
+  // A reason that does not fit the date has no words.
+  EXPECT_EQ(NoDayText({2024, {3, true}, 30}, NoDay::ShortMonth), "");
 }
 
 TEST(Calendar, LeapMonthsAndMonthLengths) {

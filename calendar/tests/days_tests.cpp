@@ -7,7 +7,6 @@
 
 using namespace wannianli;
 using namespace std::chrono;
-using calendar_tests::DateText;
 using calendar_tests::kYearStep;
 
 TEST(Calendar, SolarTerms) {
@@ -60,7 +59,7 @@ TEST(Calendar, Festivals) {
       {sys_days{9999y / 12 / 31}, {}},
       {sys_days{1599y / 12 / 31}, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(FestivalsOf(c.day), c.festivals) << DateText(c.day);
+  for (const Case& c : cases) EXPECT_EQ(FestivalsOf(c.day), c.festivals) << IsoDateText(c.day);
   EXPECT_EQ(FestivalName(Festival::SpringFestival), "春节");
   EXPECT_EQ(FestivalName(Festival::DragonHeadRaising, Script::Traditional), "龍抬頭");
 }
@@ -85,7 +84,7 @@ TEST(Calendar, FestivalsOnlyInTheYearsTheyWereKept) {
       {*ToGregorian({1650, {8, false}, 15}), {Festival::MidAutumn}},
       {*ToGregorian({9998, {1, false}, 1}), {Festival::SpringFestival}},
   };
-  for (const Case& c : cases) EXPECT_EQ(FestivalsOf(c.day), c.festivals) << DateText(c.day);
+  for (const Case& c : cases) EXPECT_EQ(FestivalsOf(c.day), c.festivals) << IsoDateText(c.day);
 }
 
 TEST(Calendar, DescribeTellsWhatTheOtherFunctionsTell) {
@@ -97,7 +96,7 @@ TEST(Calendar, DescribeTellsWhatTheOtherFunctionsTell) {
     for (const SolarTerm& t : terms) sample.push_back(sys_days{floor<days>(t.instant).time_since_epoch()});
     for (const LunarMonthSpan& m : MonthsOf(y)) sample.insert(sample.end(), {m.first, m.first + days{m.length - 1}});
     for (const sys_days day : sample) {
-      SCOPED_TRACE(DateText(day));
+      SCOPED_TRACE(IsoDateText(day));
       const std::optional<DayInfo> info = Describe(day);
       ASSERT_TRUE(info);
       const CalendarDay entry = *DayOf(day);

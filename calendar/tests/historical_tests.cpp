@@ -15,7 +15,6 @@
 
 using namespace wannianli;
 using namespace std::chrono;
-using calendar_tests::DateText;
 
 namespace {
 
@@ -90,7 +89,7 @@ TEST(Historical, EveryPrintedTermDay) {
     const SolarTerm& term = terms[y][static_cast<size_t>(index)];
     SCOPED_TRACE(row[3]);
     EXPECT_EQ(SolarTermName(index), row[2]);
-    EXPECT_EQ(DateText(sys_days{floor<days>(term.instant).time_since_epoch()}), row[3]);
+    EXPECT_EQ(IsoDateText(sys_days{floor<days>(term.instant).time_since_epoch()}), row[3]);
     EXPECT_FALSE(term.timeKnown);
     const std::optional<DayInfo> info = Describe(DayOfText(row[3]), kPrinted);
     ASSERT_TRUE(info && info->term);
@@ -167,9 +166,9 @@ TEST(Historical, EveryPrintedDayAndBack) {
   std::optional<LunarDate> previous;
   for (int y = 1600; y <= 1930; ++y) {
     for (const CalendarDay& day : DaysOf(year{y}, kPrinted)) {
-      ASSERT_EQ(ToGregorian(day.lunar, kPrinted), day.date) << DateText(day.date);
+      ASSERT_EQ(ToGregorian(day.lunar, kPrinted), day.date) << IsoDateText(day.date);
       if (previous) {
-        ASSERT_LT(*previous, day.lunar) << DateText(day.date);
+        ASSERT_LT(*previous, day.lunar) << IsoDateText(day.date);
       }
       previous = day.lunar;
     }

@@ -3,12 +3,10 @@
 // the dates people type and the script a locale asks for.
 #include <gtest/gtest.h>
 
-#include "test_support.h"
 #include "wannianli/calendar.h"
 
 using namespace wannianli;
 using namespace std::chrono;
-using calendar_tests::DateText;
 
 TEST(Calendar, Names) {
   EXPECT_EQ(LunarYearName(2012), "壬辰(龙)");
@@ -120,8 +118,8 @@ TEST(Calendar, CellTexts) {
   };
   for (const Case& c : cases) {
     const CellText cell = CellTextOf(*Describe(c.day), c.style, c.script, c.festivals);
-    EXPECT_EQ(cell.text, c.text) << DateText(c.day);
-    EXPECT_EQ(cell.marked, c.marked) << DateText(c.day);
+    EXPECT_EQ(cell.text, c.text) << IsoDateText(c.day);
+    EXPECT_EQ(cell.marked, c.marked) << IsoDateText(c.day);
   }
 }
 

@@ -6,12 +6,10 @@
 #include <map>
 #include <set>
 
-#include "test_support.h"
 #include "wannianli/calendar.h"
 
 using namespace wannianli;
 using namespace std::chrono;
-using calendar_tests::Text;
 
 TEST(Calendar, Pillars) {
   struct Case {
@@ -19,16 +17,17 @@ TEST(Calendar, Pillars) {
     const char* pillars;
   };
   const Case cases[] = {
-      {2012y / 12 / 21, "壬辰壬子丙辰"}, {2012y / 1 / 20, "辛卯辛丑庚辰"},  // before 立春: still 辛卯, 丑 month
-      {2012y / 2 / 3, "辛卯辛丑甲午"},                                      // the day before 立春
-      {2012y / 2 / 4, "壬辰壬寅乙未"},                                      // 立春 opens the year and the 寅 month
-      {2012y / 1 / 5, "辛卯庚子乙丑"},  // before 小寒: the 子 month of 大雪 goes on
-      {1978y / 10 / 29, "戊午壬戌甲子"},
+      {2012y / 12 / 21, "壬辰年 壬子月 丙辰日"},
+      {2012y / 1 / 20, "辛卯年 辛丑月 庚辰日"},  // before 立春: still 辛卯, 丑 month
+      {2012y / 2 / 3, "辛卯年 辛丑月 甲午日"},   // the day before 立春
+      {2012y / 2 / 4, "壬辰年 壬寅月 乙未日"},   // 立春 opens the year and the 寅 month
+      {2012y / 1 / 5, "辛卯年 庚子月 乙丑日"},   // before 小寒: the 子 month of 大雪 goes on
+      {1978y / 10 / 29, "戊午年 壬戌月 甲子日"},
   };
   for (const Case& c : cases) {
     const std::optional<Pillars> p = PillarsOf(c.day);
     ASSERT_TRUE(p);
-    EXPECT_EQ(Text(*p), c.pillars);
+    EXPECT_EQ(testing::PrintToString(*p), c.pillars);
     EXPECT_EQ(p->hour, std::nullopt);
   }
 }
@@ -37,14 +36,14 @@ TEST(Calendar, PillarsOfAMoment) {
   const local_days day{2012y / 12 / 12};
   // 2012-12-12 is 丁未; its 子 hour (from 00:00) is 庚子, the 亥 hour 辛亥.
   auto at = [&](int h, int m) { return *PillarsOf(day + hours{h} + minutes{m}); };
-  EXPECT_EQ(Text(at(0, 30).day), "丁未");
-  EXPECT_EQ(Text(*at(0, 30).hour), "庚子");
-  EXPECT_EQ(Text(*at(12, 0).hour), "丙午");
-  EXPECT_EQ(Text(*at(22, 59).hour), "辛亥");
+  EXPECT_EQ(Name(at(0, 30).day), "丁未");
+  EXPECT_EQ(Name(*at(0, 30).hour), "庚子");
+  EXPECT_EQ(Name(*at(12, 0).hour), "丙午");
+  EXPECT_EQ(Name(*at(22, 59).hour), "辛亥");
   // From 23:00 the 子 hour opens the next day, 戊申, whose 子 hour is 壬子.
-  EXPECT_EQ(Text(at(23, 30).day), "戊申");
-  EXPECT_EQ(Text(*at(23, 30).hour), "壬子");
-  EXPECT_EQ(Text(at(23, 30).month), Text(at(12, 0).month));
+  EXPECT_EQ(Name(at(23, 30).day), "戊申");
+  EXPECT_EQ(Name(*at(23, 30).hour), "壬子");
+  EXPECT_EQ(Name(at(23, 30).month), Name(at(12, 0).month));
 }
 
 TEST(Calendar, YearAndMonthBeginAtTheTermsInstantOrAtItsMidnight) {
@@ -59,34 +58,34 @@ TEST(Calendar, YearAndMonthBeginAtTheTermsInstantOrAtItsMidnight) {
   };
   const local_days spring{2024y / 2 / 4}, insects{2024y / 3 / 5}, snow{2024y / 12 / 6};
   const Case cases[] = {
-      {spring + hours{10}, PillarRule::Instant, "癸卯乙丑戊戌丁巳"},
-      {spring + hours{10}, PillarRule::Day, "甲辰丙寅戊戌丁巳"},
-      {spring + hours{16} + minutes{27}, PillarRule::Instant, "癸卯乙丑戊戌庚申"},
-      {spring + hours{16} + minutes{28}, PillarRule::Instant, "甲辰丙寅戊戌庚申"},
-      {spring + hours{17}, PillarRule::Instant, "甲辰丙寅戊戌辛酉"},
-      {spring + hours{17}, PillarRule::Day, "甲辰丙寅戊戌辛酉"},
+      {spring + hours{10}, PillarRule::Instant, "癸卯年 乙丑月 戊戌日 丁巳时"},
+      {spring + hours{10}, PillarRule::Day, "甲辰年 丙寅月 戊戌日 丁巳时"},
+      {spring + hours{16} + minutes{27}, PillarRule::Instant, "癸卯年 乙丑月 戊戌日 庚申时"},
+      {spring + hours{16} + minutes{28}, PillarRule::Instant, "甲辰年 丙寅月 戊戌日 庚申时"},
+      {spring + hours{17}, PillarRule::Instant, "甲辰年 丙寅月 戊戌日 辛酉时"},
+      {spring + hours{17}, PillarRule::Day, "甲辰年 丙寅月 戊戌日 辛酉时"},
       // The evening before 立春: the day pillar is already the next day's,
       // year and month are still those of 3 February by either rule.
-      {spring - minutes{30}, PillarRule::Instant, "癸卯乙丑戊戌壬子"},
-      {spring - minutes{30}, PillarRule::Day, "癸卯乙丑戊戌壬子"},
+      {spring - minutes{30}, PillarRule::Instant, "癸卯年 乙丑月 戊戌日 壬子时"},
+      {spring - minutes{30}, PillarRule::Day, "癸卯年 乙丑月 戊戌日 壬子时"},
       // 惊蛰 begins the 卯 month; the year goes on.
-      {insects + hours{10}, PillarRule::Instant, "甲辰丙寅戊辰丁巳"},
-      {insects + hours{10}, PillarRule::Day, "甲辰丁卯戊辰丁巳"},
-      {insects + hours{11}, PillarRule::Instant, "甲辰丁卯戊辰戊午"},
+      {insects + hours{10}, PillarRule::Instant, "甲辰年 丙寅月 戊辰日 丁巳时"},
+      {insects + hours{10}, PillarRule::Day, "甲辰年 丁卯月 戊辰日 丁巳时"},
+      {insects + hours{11}, PillarRule::Instant, "甲辰年 丁卯月 戊辰日 戊午时"},
       // After 23:00 the day is the next one's (乙巳, 子 hour 丙子) while the
       // month waits for 大雪 at 23:17 by the instant rule.
-      {snow + hours{23} + minutes{10}, PillarRule::Instant, "甲辰乙亥乙巳丙子"},
-      {snow + hours{23} + minutes{10}, PillarRule::Day, "甲辰丙子乙巳丙子"},
-      {snow + hours{23} + minutes{30}, PillarRule::Instant, "甲辰丙子乙巳丙子"},
-      {snow + hours{22} + minutes{59}, PillarRule::Instant, "甲辰乙亥甲辰乙亥"},
+      {snow + hours{23} + minutes{10}, PillarRule::Instant, "甲辰年 乙亥月 乙巳日 丙子时"},
+      {snow + hours{23} + minutes{10}, PillarRule::Day, "甲辰年 丙子月 乙巳日 丙子时"},
+      {snow + hours{23} + minutes{30}, PillarRule::Instant, "甲辰年 丙子月 乙巳日 丙子时"},
+      {snow + hours{22} + minutes{59}, PillarRule::Instant, "甲辰年 乙亥月 甲辰日 乙亥时"},
   };
   for (const Case& c : cases) {
     const std::optional<Pillars> p = PillarsOf(c.moment, c.rule);
     ASSERT_TRUE(p);
     const auto time = hh_mm_ss{c.moment - floor<days>(c.moment)};
-    EXPECT_EQ(Text(*p), c.pillars) << calendar_tests::DateText(sys_days{floor<days>(c.moment).time_since_epoch()})
-                                   << " " << time.hours().count() << ":" << time.minutes().count()
-                                   << (c.rule == PillarRule::Instant ? " instant" : " day");
+    EXPECT_EQ(testing::PrintToString(*p), c.pillars)
+        << IsoDateText(sys_days{floor<days>(c.moment).time_since_epoch()}) << " " << time.hours().count() << ":"
+        << time.minutes().count() << (c.rule == PillarRule::Instant ? " instant" : " day");
     if (c.rule == PillarRule::Instant) {
       EXPECT_EQ(PillarsOf(c.moment), p) << "the instant rule is the default for a moment";
     }
@@ -98,10 +97,10 @@ TEST(Calendar, DoubleHours) {
       {0, 0}, {3599, 0}, {3600, 1}, {3 * 3600, 2}, {11 * 3600, 6}, {22 * 3600 + 3599, 11}, {23 * 3600, 0}, {86399, 0}};
   for (auto [t, branch] : cases) EXPECT_EQ(DoubleHourOf(seconds{t}), branch) << t;
   std::string hours;
-  for (Ganzhi g : DoubleHoursOf(*ParseGanzhi("甲子"))) hours += Text(g);
+  for (Ganzhi g : DoubleHoursOf(*ParseGanzhi("甲子"))) hours += Name(g);
   EXPECT_EQ(hours, "甲子乙丑丙寅丁卯戊辰己巳庚午辛未壬申癸酉甲戌乙亥");
-  EXPECT_EQ(Text(HourGanzhi(*ParseGanzhi("癸亥"), 11)), "癸亥");
-  EXPECT_EQ(Text(HourGanzhi(*ParseGanzhi("乙丑"), 0)), "丙子");
+  EXPECT_EQ(Name(HourGanzhi(*ParseGanzhi("癸亥"), 11)), "癸亥");
+  EXPECT_EQ(Name(HourGanzhi(*ParseGanzhi("乙丑"), 0)), "丙子");
 }
 
 TEST(Calendar, TheSixtyPairs) {
@@ -121,11 +120,11 @@ TEST(Calendar, TheSixtyPairs) {
   EXPECT_EQ(Ganzhi::Of(0, 1), std::nullopt);
   for (const char* text : {"", "甲", "甲丑", "甲子 ", "甲子甲", "子甲", "xx"})
     EXPECT_EQ(ParseGanzhi(text), std::nullopt);
-  EXPECT_EQ(Text(YearGanzhi(1924)), "甲子");
-  EXPECT_EQ(Text(YearGanzhi(1923)), "癸亥");
-  EXPECT_EQ(Text(YearGanzhi(1600)), "庚子");
-  EXPECT_EQ(Text(DayGanzhi(sys_days{1978y / 10 / 27})), "壬戌");
-  EXPECT_EQ(Text(DayGanzhi(sys_days{2000y / 1 / 1})), "戊午");
+  EXPECT_EQ(Name(YearGanzhi(1924)), "甲子");
+  EXPECT_EQ(Name(YearGanzhi(1923)), "癸亥");
+  EXPECT_EQ(Name(YearGanzhi(1600)), "庚子");
+  EXPECT_EQ(Name(DayGanzhi(sys_days{1978y / 10 / 27})), "壬戌");
+  EXPECT_EQ(Name(DayGanzhi(sys_days{2000y / 1 / 1})), "戊午");
 }
 
 TEST(Calendar, FindDaysIsTheFilterOfEveryDay) {
@@ -139,7 +138,7 @@ TEST(Calendar, FindDaysIsTheFilterOfEveryDay) {
   // Against a walk over every day of 1990–2030: every pillar triple.
   std::map<std::string, std::vector<sys_days>> all;
   for (sys_days d = sys_days{1990y / 1 / 1}; d <= sys_days{2030y / 12 / 31}; d += days{1})
-    all[Text(*PillarsOf(d))].push_back(d);
+    all[testing::PrintToString(*PillarsOf(d))].push_back(d);
   int checked = 0;
   for (const auto& [pillars, daysWith] : all) {
     if (++checked % 97 != 0) continue;  // a spread of the triples

@@ -8,12 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "test_support.h"
 #include "wannianli/calendar.h"
 
 using namespace wannianli;
 using namespace std::chrono;
-using calendar_tests::DateText;
 
 namespace {
 
@@ -79,7 +77,7 @@ TEST(Calendar, NewYearsDaysAndLeapMonthsOfThePublishedTables) {
     EXPECT_EQ(leap ? leap->number : 0, row.leapMonth);
     if (leap && row.leapMonthFirst) {
       const std::optional<sys_days> first = ToGregorian({y, *leap, 1}, TimeScale::Universal);
-      EXPECT_EQ(first, row.leapMonthFirst) << (first ? DateText(*first) : "none");
+      EXPECT_EQ(first, row.leapMonthFirst) << (first ? IsoDateText(*first) : "none");
     }
   }
 }

@@ -3,7 +3,6 @@
 // month alone, lunar dates in words.
 #include <gtest/gtest.h>
 
-#include "test_support.h"
 #include "wannianli/calendar.h"
 
 namespace {

@@ -25,9 +25,14 @@ DateInput ReadGoToDate(const QString& text, wannianli::TimeScale scale, wannianl
     return DateInput{std::nullopt, WindowText("日期“%1”不存在：%2。", script).arg(text, why)};
   };
   auto lunar = [&](const wannianli::LunarDate& date) {
-    if (const std::optional<sys_days> day = wannianli::ToGregorian(date, scale)) return DateInput{ToQDate(*day), {}};
-    const std::optional<wannianli::NoDay> why = wannianli::WhyNoDay(date, scale);
-    const std::string words = why ? wannianli::NoDayText(date, *why, scale, script) : std::string();
+    const wannianli::DayOrNoDay found = wannianli::GregorianDayOf(date, scale);
+    if (found) return DateInput{ToQDate(*found), {}};
+    // A month the year lacks or a short month is told in words; a date outside
+    // the range is told the range.
+    const wannianli::NoDay why = found.error();
+    const std::string words = why == wannianli::NoDay::NoSuchMonth || why == wannianli::NoDay::ShortMonth
+                                  ? wannianli::NoDayText(date, why, scale, script)
+                                  : std::string();
     return words.empty() ? outside() : noSuchDay(FromUtf8(words));
   };
 

@@ -26,8 +26,9 @@
 // This header includes the whole library; its parts may also be included
 // alone:
 //   wannianli/dates.h        the range, Reckoning, Script, Julian Day Numbers
-//   wannianli/lunar_dates.h  LunarMonth, LunarDate, ToLunar, ToGregorian,
-//                            WhyNoDay, LeapMonthOf, LengthOf, MonthsOf
+//   wannianli/lunar_dates.h  LunarMonth, LunarDate, ToLunar, GregorianDayOf
+//                            (ToGregorian, WhyNoDay), LeapMonthOf,
+//                            LengthOf, MonthsOf
 //   wannianli/ganzhi.h       Ganzhi, its names and 纳音, pillars, FindDays
 //   wannianli/sky.h          the solar terms and the Moon's phases
 //   wannianli/holidays.h     days off and working days by notice, their files
@@ -36,6 +37,8 @@
 //                            lunar anniversaries
 //   wannianli/names.h        names of lunar months, days and years, cell texts
 //   wannianli/text_input.h   reading typed dates and lunar dates
+//   wannianli/print.h        a day as ISO 8601 (IsoDateText), operator<< for
+//                            every value type
 #pragma once
 
 #include "wannianli/almanac.h"
@@ -45,5 +48,6 @@
 #include "wannianli/holidays.h"
 #include "wannianli/lunar_dates.h"
 #include "wannianli/names.h"
+#include "wannianli/print.h"
 #include "wannianli/sky.h"
 #include "wannianli/text_input.h"

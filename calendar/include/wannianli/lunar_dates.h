@@ -33,7 +33,7 @@ struct LunarMonth {
 // day is 1 .. 30.  Dates order by year, month (see LunarMonth) and day.  ok()
 // checks the ranges: a lunar year from FirstYear − 1 (whose last days lie in
 // 1600) to LastYear, a month that is ok(), a day 1 .. 30; whether the date has
-// a day is ToGregorian's and WhyNoDay's answer.  The default is 2000-正月初一.
+// a day is GregorianDayOf's answer.  The default is 2000-正月初一.
 struct LunarDate {
   int year = 2000;
   LunarMonth month;
@@ -49,14 +49,7 @@ struct LunarDate {
 // The lunar date of a Gregorian day.  nullopt outside FirstDay .. LastDay.
 std::optional<LunarDate> ToLunar(std::chrono::sys_days day, Reckoning reckoning = Reckoning::Dynamical);
 
-// The Gregorian day of a lunar date.  nullopt when there is no such day (see
-// WhyNoDay for the reason): a date that is not ok(), a 30th of a 29-day month,
-// a leap month the year does not have, or a day outside FirstDay .. LastDay
-// (the lunar year 1599 has its days from 1600-01-01 on; the lunar year 9999
-// up to 9999-12-31).
-std::optional<std::chrono::sys_days> ToGregorian(const LunarDate& date, Reckoning reckoning = Reckoning::Dynamical);
-
-// Why a lunar date has no Gregorian day; nullopt when it has one.
+// Why a lunar date has no Gregorian day.
 enum class NoDay {
   OutOfRange,      // not ok(): a year, month number or day outside its range
   NoSuchMonth,     // the year has no leap month of that number
@@ -64,11 +57,65 @@ enum class NoDay {
   BeforeFirstDay,  // the day lies before FirstDay (in the lunar year 1599)
   AfterLastDay,    // the day lies after LastDay (in the lunar year 9999)
 };
+
+// The answer of GregorianDayOf: the Gregorian day of a lunar date, or the
+// reason it has none; always exactly one of the two.  It is shaped like
+// C++23's std::expected<std::chrono::sys_days, NoDay> (which g++ 12 does not
+// have): test it as a bool, then read the day with * or the reason with
+// error(); day() and reason() give the one that is there as an optional.
+//   GregorianDayOf({2012, {4, true}, 1})   2012-05-21  (闰四月初一)
+//   GregorianDayOf({2024, {1, false}, 30}) NoDay::ShortMonth  (正月 has 29 days)
+//   GregorianDayOf({2024, {3, true}, 1})   NoDay::NoSuchMonth (2024 has no 闰三月)
+//   GregorianDayOf({2024, {13, false}, 1}) NoDay::OutOfRange
+//   GregorianDayOf({1599, {11, false}, 1}) NoDay::BeforeFirstDay (1600-01-01 is 冬月十六)
+class DayOrNoDay {
+ public:
+  constexpr DayOrNoDay(std::chrono::sys_days day) : day_(day) {}
+  constexpr DayOrNoDay(NoDay reason) : reason_(reason) {}
+
+  constexpr bool has_value() const { return !reason_; }
+  constexpr explicit operator bool() const { return has_value(); }
+  // The day; read it only when there is one.
+  constexpr std::chrono::sys_days operator*() const { return day_; }
+  // The reason; read it only when there is no day.
+  constexpr NoDay error() const { return reason_.value_or(NoDay::OutOfRange); }
+
+  constexpr std::optional<std::chrono::sys_days> day() const {
+    return reason_ ? std::nullopt : std::optional<std::chrono::sys_days>(day_);
+  }
+  constexpr std::optional<NoDay> reason() const { return reason_; }
+
+  friend constexpr bool operator==(const DayOrNoDay&, const DayOrNoDay&) = default;
+
+ private:
+  std::chrono::sys_days day_{};  // the day when reason_ is empty, else the epoch
+  std::optional<NoDay> reason_;
+};
+
+// The Gregorian day of a lunar date, or why it has none (see DayOrNoDay): a
+// date that is not ok(), a 30th of a 29-day month, a leap month the year does
+// not have, or a day outside FirstDay .. LastDay (the lunar year 1599 has its
+// days from 1600-01-01 on; the lunar year 9999 up to 9999-12-31).  One lookup
+// gives both answers.
+DayOrNoDay GregorianDayOf(const LunarDate& date, Reckoning reckoning = Reckoning::Dynamical);
+
+// The day alone: GregorianDayOf(date).day(), nullopt when there is no such
+// day.
+std::optional<std::chrono::sys_days> ToGregorian(const LunarDate& date, Reckoning reckoning = Reckoning::Dynamical);
+
+// The reason alone: GregorianDayOf(date).reason(), nullopt when the date has
+// a day.
 std::optional<NoDay> WhyNoDay(const LunarDate& date, Reckoning reckoning = Reckoning::Dynamical);
 
-// The reason in words, for NoSuchMonth and ShortMonth: 甲辰年没有闰三月,
-// 甲辰年正月只有二十九天.  Empty for the other reasons, which a program words in
-// terms of its own range.
+// The reason in words, in the style of 甲辰年没有闰三月 and 甲辰年正月只有二十九天:
+//   NoSuchMonth     甲辰年没有闰三月
+//   ShortMonth      甲辰年正月只有二十九天
+//   BeforeFirstDay  己亥年冬月初一在1600-01-01之前
+//   AfterLastDay    己亥年腊月初一在9999-12-31之后 (之後 in traditional)
+//   OutOfRange      the part out of range: 10000年不在农历1599至9999年之内,
+//                   农历的月份只有正月至腊月, 农历的日子只有初一至三十
+// Empty only when the reason does not fit the date (ShortMonth for a month
+// the year does not have).
 std::string NoDayText(const LunarDate& date, NoDay reason, Reckoning reckoning = Reckoning::Dynamical,
                       Script script = Script::Simplified);
 

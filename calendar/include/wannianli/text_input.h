@@ -50,7 +50,7 @@ std::optional<std::chrono::year_month> ParseMonth(std::string_view text);
 // or 十一月, 腊月 or 十二月, in either script, 日 after the day allowed).  The
 // leap month when the words say 闰 (閏) or `leap` is true; nullopt for any
 // other text and for a date that is not ok().  Whether the date has a day is
-// ToGregorian's and WhyNoDay's answer.
+// GregorianDayOf's answer.
 std::optional<LunarDate> ParseLunarDate(std::string_view text, bool leap = false);
 
 // A lunar month and day typed without a year, 农历 (農曆) before it or not:
