@@ -3,9 +3,10 @@
 
 Reads the State Council's notices as published one JSON file per year (the
 holidays-cn/ folder of the shared data, 2007-2026; its README names the
-source and the format) and writes calendar/src/holidays.inc: the names used,
-and per day its date, its name, whether it is a day off or a make-up working
-day and the year of the notice that names it.  It also copies the files into
+source and the format) and writes calendar/src/holidays.inc, constant tables
+the library uses as they are compiled: the names used, and per day its date,
+its name, whether it is a day off or a make-up working day and the year of
+the notice that names it.  It also copies the files into
 calendar/tests/data/holidays-cn/, where a test reads them back through the
 library and compares them with the table.
 
@@ -48,6 +49,10 @@ def main():
     for a, b in zip(entries, entries[1:]):
         if a[0] == b[0]:
             sys.exit(f"{a[4]} is named by the notices of {a[3]} and {b[3]}")
+        # The library finds a day by its date and a notice as the run of its
+        # year: in date order the notices must follow each other.
+        if a[3] > b[3]:
+            sys.exit(f"{b[4]} of the notice of {b[3]} lies before {a[4]} of the notice of {a[3]}")
 
     years = sorted({e[3] for e in entries})
     lines = [
@@ -60,7 +65,8 @@ def main():
     ]
     lines += [f"    {c_string(name)}," for name in names]
     lines.append("};")
-    lines.append("// Days since 1970-01-01, index into kHolidayNames, day off, year of the notice.")
+    lines.append("// Days since 1970-01-01, index into kHolidayNames, day off, year of the notice;")
+    lines.append("// in date order, and so each notice's days in one run.")
     lines.append("inline constexpr BuiltInHoliday kBuiltInHolidays[] = {")
     lines += [f"    {{{e[0]}, {e[1]}, {'true' if e[2] else 'false'}, {e[3]}}},  // {e[4]}" for e in entries]
     lines.append("};")

@@ -2,16 +2,23 @@
 // notices read from files of the published format, and the files of the data
 // directories.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <span>
 #include <sstream>
+#include <unordered_map>
 
 #include "wannianli/calendar.h"
 
 namespace wannianli {
 
 using namespace std::chrono;
+using nlohmann::json;
 
 namespace {
 
@@ -23,255 +30,187 @@ struct BuiltInHoliday {
 };
 #include "holidays.inc"
 
-// ------------------------------------------------------------ a JSON reader
-// Just enough JSON for a notice: objects, arrays, strings, numbers, true,
-// false and null, with the line of each value kept for messages.
+// The built-in notice of a year: its run of the table (the table is in date
+// order and each notice's days are one run); empty when there is none.
+std::span<const BuiltInHoliday> BuiltInNotice(int noticeYear) {
+  const auto first = std::lower_bound(std::begin(kBuiltInHolidays), std::end(kBuiltInHolidays), noticeYear,
+                                      [](const BuiltInHoliday& h, int wanted) { return h.year < wanted; });
+  const auto last = std::upper_bound(first, std::end(kBuiltInHolidays), noticeYear,
+                                     [](int wanted, const BuiltInHoliday& h) { return wanted < h.year; });
+  return {first, last};
+}
 
-struct Json {
-  enum class Kind { Null, Boolean, Number, String, Array, Object } kind = Kind::Null;
-  bool boolean = false;
-  double number = 0;
-  std::string text;
-  std::vector<Json> items;         // of an array, or the values of an object's members
-  std::vector<std::string> names;  // of an object's members, in order
-  int line = 1;
+Holiday HolidayOf(const BuiltInHoliday& h) { return Holiday{std::string(kHolidayNames[h.name]), h.offDay}; }
 
-  const Json* Member(std::string_view name) const {
-    for (size_t i = 0; i < names.size(); ++i)
-      if (names[i] == name) return &items[i];
-    return nullptr;
-  }
+// ------------------------------------------------------ reading a notice
+
+// The line each value of a JSON document is on, found while nlohmann_json
+// reads the document: a handler of the parser's events that follows the path
+// of the value being read (as a JSON Pointer: /days/3/date) and notes the
+// line the value's text ends on.  The parser reads the text one byte at a time
+// through LineCounter, which counts the line ends it has passed.
+struct LineCounter {
+  int lineEnds = 0;
+  char last = 0;  // the last byte read
+  // The line of the byte read last: the parser reads one byte past a number,
+  // so that a number's line is the line of the byte after it unless that byte
+  // ends the line.
+  int Line() const { return lineEnds - (last == '\n' ? 1 : 0) + 1; }
 };
 
-struct SyntaxError {
-  int line;
-  std::string reason;
-};
-
-class JsonReader {
+class CountingIterator {
  public:
-  explicit JsonReader(std::string_view text) : text_(text) {}
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
 
-  Json Document() {
-    if (text_.starts_with("\xEF\xBB\xBF")) at_ = 3;  // a byte-order mark
-    Json value = Value(0);
-    SkipBlanks();
-    if (at_ < text_.size()) Fail("text after the end of the document");
-    return value;
+  CountingIterator(const char* at, LineCounter* counter) : at_(at), counter_(counter) {}
+  reference operator*() const { return *at_; }
+  CountingIterator& operator++() {
+    counter_->last = *at_;
+    if (*at_ == '\n') ++counter_->lineEnds;
+    ++at_;
+    return *this;
   }
+  CountingIterator operator++(int) {
+    CountingIterator before = *this;
+    ++*this;
+    return before;
+  }
+  friend bool operator==(const CountingIterator& a, const CountingIterator& b) { return a.at_ == b.at_; }
 
  private:
-  static constexpr int kDeepest = 64;
+  const char* at_;
+  LineCounter* counter_;
+};
 
-  [[noreturn]] void Fail(std::string reason) const { throw SyntaxError{line_, std::move(reason)}; }
+class LineRecorder {
+ public:
+  static constexpr int kDeepest = 64;  // a notice is three levels deep
 
-  void SkipBlanks() {
-    while (at_ < text_.size()) {
-      const char c = text_[at_];
-      if (c == '\n') ++line_;
-      if (c != ' ' && c != '\t' && c != '\n' && c != '\r') break;
-      ++at_;
-    }
+  explicit LineRecorder(const LineCounter& counter) : counter_(counter) {}
+
+  // The line of the value at a path; 1 for a path that has none.
+  int LineOf(const std::string& path) const {
+    const auto found = lines_.find(path);
+    return found == lines_.end() ? 1 : found->second;
   }
 
-  bool Take(char c) {
-    SkipBlanks();
-    if (at_ < text_.size() && text_[at_] == c) {
-      ++at_;
-      return true;
-    }
+  // The syntax error, if the parser found one: its line and reason.
+  std::optional<std::pair<int, std::string>> error;
+
+  // The parser's events.
+  bool null() { return Value(); }
+  bool boolean(bool) { return Value(); }
+  bool number_integer(json::number_integer_t) { return Value(); }
+  bool number_unsigned(json::number_unsigned_t) { return Value(); }
+  bool number_float(json::number_float_t, const json::string_t&) { return Value(); }
+  bool string(json::string_t&) { return Value(); }
+  bool binary(json::binary_t&) { return Value(); }
+  bool start_object(std::size_t) { return Open(false); }
+  bool start_array(std::size_t) { return Open(true); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool key(json::string_t& name) {
+    // The member's name as a JSON Pointer writes it: ~ as ~0, / as ~1.
+    std::string token;
+    for (const char c : name) token += c == '~' ? "~0" : c == '/' ? "~1" : std::string(1, c);
+    levels_.back().key = std::move(token);
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const json::exception& problem) {
+    // nlohmann_json's words without its prefixes, "[json.exception.parse_error.101] "
+    // and "parse error at line 3, column 24: " (the line is the Problem's own).
+    std::string reason = problem.what();
+    if (const size_t tag = reason.find("] "); reason.starts_with("[json.") && tag != std::string::npos)
+      reason.erase(0, tag + 2);
+    if (const size_t words = reason.find(": "); reason.starts_with("parse error") && words != std::string::npos)
+      reason.erase(0, words + 2);
+    error = {counter_.Line(), std::move(reason)};
     return false;
   }
 
-  void Expect(char c, const char* what) {
-    if (!Take(c)) Fail(std::string("expected ") + what);
-  }
+ private:
+  struct Level {
+    bool array;
+    int next = 0;     // the index of the next item of an array
+    std::string key;  // the name of the member being read in an object
+  };
 
-  Json Value(int depth) {
-    if (depth > kDeepest) Fail("nested too deeply");
-    SkipBlanks();
-    Json value;
-    value.line = line_;
-    if (at_ >= text_.size()) Fail("the document ends where a value was expected");
-    const char c = text_[at_];
-    if (c == '{') {
-      ++at_;
-      value.kind = Json::Kind::Object;
-      if (Take('}')) return value;
-      do {
-        SkipBlanks();
-        if (at_ >= text_.size() || text_[at_] != '"') Fail("expected a member name in quotes");
-        value.names.push_back(String());
-        Expect(':', "':' after a member name");
-        value.items.push_back(Value(depth + 1));
-      } while (Take(','));
-      Expect('}', "',' or '}' in an object");
-    } else if (c == '[') {
-      ++at_;
-      value.kind = Json::Kind::Array;
-      if (Take(']')) return value;
-      do value.items.push_back(Value(depth + 1));
-      while (Take(','));
-      Expect(']', "',' or ']' in an array");
-    } else if (c == '"') {
-      value.kind = Json::Kind::String;
-      value.text = String();
-    } else if (Word("true")) {
-      value.kind = Json::Kind::Boolean;
-      value.boolean = true;
-    } else if (Word("false")) {
-      value.kind = Json::Kind::Boolean;
-    } else if (Word("null")) {
-      value.kind = Json::Kind::Null;
-    } else if (c == '-' || (c >= '0' && c <= '9')) {
-      value.kind = Json::Kind::Number;
-      value.number = Number();
-    } else {
-      Fail("unexpected character '" + std::string(1, c) + "'");
+  // The path of the value about to be read.
+  std::string Path() const {
+    std::string path;
+    for (const Level& level : levels_) path += '/' + (level.array ? std::to_string(level.next) : level.key);
+    return path;
+  }
+  bool Value() {
+    lines_[Path()] = counter_.Line();
+    if (!levels_.empty() && levels_.back().array) ++levels_.back().next;
+    return true;
+  }
+  bool Open(bool array) {
+    if (levels_.size() >= kDeepest) {
+      error = {counter_.Line(), "nested too deeply"};
+      return false;
     }
-    return value;
+    lines_[Path()] = counter_.Line();
+    levels_.push_back({array, 0, {}});
+    return true;
   }
-
-  bool Word(std::string_view word) {
-    if (text_.substr(at_, word.size()) != word) return false;
-    at_ += word.size();
+  bool Close() {
+    levels_.pop_back();
+    if (!levels_.empty() && levels_.back().array) ++levels_.back().next;
     return true;
   }
 
-  double Number() {
-    const size_t start = at_;
-    if (text_[at_] == '-') ++at_;
-    auto digits = [&] {
-      const size_t from = at_;
-      while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
-      if (at_ == from) Fail("a number without digits");
-    };
-    digits();
-    if (at_ < text_.size() && text_[at_] == '.') ++at_, digits();
-    if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
-      ++at_;
-      if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-')) ++at_;
-      digits();
-    }
-    return std::strtod(std::string(text_.substr(start, at_ - start)).c_str(), nullptr);
-  }
-
-  // A string in quotes, its escapes resolved, as UTF-8.
-  std::string String() {
-    ++at_;  // the opening quote
-    std::string out;
-    for (;;) {
-      if (at_ >= text_.size()) Fail("a string is not closed");
-      const char c = text_[at_++];
-      if (c == '"') return out;
-      if (static_cast<unsigned char>(c) < 0x20) Fail("a control character inside a string");
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
-      if (at_ >= text_.size()) Fail("a string is not closed");
-      const char e = text_[at_++];
-      switch (e) {
-        case '"':
-        case '\\':
-        case '/':
-          out += e;
-          break;
-        case 'b':
-          out += '\b';
-          break;
-        case 'f':
-          out += '\f';
-          break;
-        case 'n':
-          out += '\n';
-          break;
-        case 'r':
-          out += '\r';
-          break;
-        case 't':
-          out += '\t';
-          break;
-        case 'u': {
-          unsigned code = Hex4();
-          if (code >= 0xD800 && code < 0xDC00) {
-            if (!Word("\\u")) Fail("a lone surrogate in \\u");
-            const unsigned low = Hex4();
-            if (low < 0xDC00 || low >= 0xE000) Fail("a lone surrogate in \\u");
-            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-          } else if (code >= 0xDC00 && code < 0xE000) {
-            Fail("a lone surrogate in \\u");
-          }
-          Utf8(code, out);
-          break;
-        }
-        default:
-          Fail("an unknown escape \\" + std::string(1, e));
-      }
-    }
-  }
-
-  unsigned Hex4() {
-    if (at_ + 4 > text_.size()) Fail("\\u needs four hex digits");
-    unsigned code = 0;
-    for (int i = 0; i < 4; ++i) {
-      const char h = text_[at_++];
-      code <<= 4;
-      if (h >= '0' && h <= '9')
-        code |= static_cast<unsigned>(h - '0');
-      else if (h >= 'a' && h <= 'f')
-        code |= static_cast<unsigned>(h - 'a' + 10);
-      else if (h >= 'A' && h <= 'F')
-        code |= static_cast<unsigned>(h - 'A' + 10);
-      else
-        Fail("\\u needs four hex digits");
-    }
-    return code;
-  }
-
-  static void Utf8(unsigned code, std::string& out) {
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (code >> 18));
-      out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-
-  std::string_view text_;
-  size_t at_ = 0;
-  int line_ = 1;
+  const LineCounter& counter_;
+  std::vector<Level> levels_;
+  std::unordered_map<std::string, int> lines_;
 };
+
+// A whole number lo .. hi, from any JSON number that is one (2028, 2028.0),
+// without converting a number out of range.
+std::optional<int> WholeNumber(const json& value, int lo, int hi) {
+  if (value.is_number_unsigned()) {
+    const auto n = value.get<json::number_unsigned_t>();
+    if (n >= static_cast<json::number_unsigned_t>(std::max(lo, 0)) && n <= static_cast<json::number_unsigned_t>(hi))
+      return static_cast<int>(n);
+  } else if (value.is_number_integer()) {
+    const auto n = value.get<json::number_integer_t>();
+    if (n >= lo && n <= hi) return static_cast<int>(n);
+  } else if (value.is_number_float()) {
+    const double n = value.get<json::number_float_t>();
+    if (n >= lo && n <= hi && n == std::floor(n)) return static_cast<int>(n);
+  }
+  return std::nullopt;
+}
 
 // A date yyyy-mm-dd, exactly.
 std::optional<sys_days> IsoDate(const std::string& text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
+  int numbers[3] = {0, 0, 0};
+  for (size_t i = 0, field = 0; i < text.size(); ++i) {
+    if (i == 4 || i == 7) {
+      ++field;
+      continue;
+    }
     if (text[i] < '0' || text[i] > '9') return std::nullopt;
-  const year_month_day date{year{std::stoi(text.substr(0, 4))},
-                            month{static_cast<unsigned>(std::stoi(text.substr(5, 2)))},
-                            day{static_cast<unsigned>(std::stoi(text.substr(8, 2)))}};
+    numbers[field] = numbers[field] * 10 + (text[i] - '0');
+  }
+  const year_month_day date{year{numbers[0]}, month{static_cast<unsigned>(numbers[1])},
+                            day{static_cast<unsigned>(numbers[2])}};
   if (!date.ok()) return std::nullopt;
   return sys_days{date};
 }
 
 }  // namespace
 
-Holidays::Holidays() {
-  for (const BuiltInHoliday& h : kBuiltInHolidays) {
-    if (notices_.empty() || notices_.back().first != h.year) notices_.push_back({h.year, {}});
-    notices_.back().second.push_back({h.day, std::string(kHolidayNames[h.name]), h.offDay});
-  }
-}
+// The built-in notices are the constant table itself: a default Holidays
+// holds nothing, and each question looks up the table unless a file has
+// replaced the notice of its year.
+Holidays::Holidays() = default;
 
 std::optional<Holiday> Holidays::Of(sys_days day) const {
   const int d = static_cast<int>(day.time_since_epoch().count());
@@ -281,24 +220,33 @@ std::optional<Holiday> Holidays::Of(sys_days day) const {
   for (const int noticeYear : {y, y + 1}) {
     const auto notice = std::lower_bound(notices_.begin(), notices_.end(), noticeYear,
                                          [](const auto& n, int wanted) { return n.first < wanted; });
-    if (notice == notices_.end() || notice->first != noticeYear) continue;
-    const auto entry = std::lower_bound(notice->second.begin(), notice->second.end(), d,
-                                        [](const Entry& e, int wanted) { return e.day < wanted; });
-    if (entry != notice->second.end() && entry->day == d) return Holiday{entry->name, entry->offDay};
+    if (notice != notices_.end() && notice->first == noticeYear) {
+      const auto entry = std::lower_bound(notice->second.begin(), notice->second.end(), d,
+                                          [](const Entry& e, int wanted) { return e.day < wanted; });
+      if (entry != notice->second.end() && entry->day == d) return Holiday{entry->name, entry->offDay};
+      continue;
+    }
+    const std::span<const BuiltInHoliday> builtIn = BuiltInNotice(noticeYear);
+    const auto entry = std::lower_bound(builtIn.begin(), builtIn.end(), d,
+                                        [](const BuiltInHoliday& h, int wanted) { return h.day < wanted; });
+    if (entry != builtIn.end() && entry->day == d) return HolidayOf(*entry);
   }
   return std::nullopt;
 }
 
 bool Holidays::Knows(int y) const {
-  return std::any_of(notices_.begin(), notices_.end(), [&](const auto& n) { return n.first == y; });
+  return !BuiltInNotice(y).empty() ||
+         std::any_of(notices_.begin(), notices_.end(), [&](const auto& n) { return n.first == y; });
 }
 
 std::vector<std::pair<sys_days, Holiday>> Holidays::DaysOf(int y) const {
   std::vector<std::pair<sys_days, Holiday>> days;
   for (const auto& [noticeYear, entries] : notices_)
-    if (noticeYear == y)
+    if (noticeYear == y) {
       for (const Entry& e : entries) days.push_back({sys_days{std::chrono::days{e.day}}, Holiday{e.name, e.offDay}});
-  std::sort(days.begin(), days.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      return days;
+    }
+  for (const BuiltInHoliday& h : BuiltInNotice(y)) days.push_back({sys_days{std::chrono::days{h.day}}, HolidayOf(h)});
   return days;
 }
 
@@ -312,51 +260,60 @@ std::optional<Holidays::Problem> Holidays::AddFile(const std::string& path) {
 }
 
 std::optional<Holidays::Problem> Holidays::AddText(std::string_view text, const std::string& path) {
-  Json document;
-  try {
-    document = JsonReader(text).Document();
-  } catch (const SyntaxError& error) {
-    return Problem{path, error.line, error.reason};
+  // Read twice: once for the syntax and the line of each value, then for the
+  // values (a notice is a few kilobytes).
+  LineCounter counter;
+  LineRecorder lines(counter);
+  const CountingIterator first(text.data(), &counter), last(text.data() + text.size(), &counter);
+  if (!json::sax_parse(first, last, &lines) || lines.error) {
+    const auto [line, reason] = lines.error.value_or(std::pair<int, std::string>{counter.Line(), "not JSON"});
+    return Problem{path, line, reason};
   }
-  using Kind = Json::Kind;
-  if (document.kind != Kind::Object) return Problem{path, document.line, "the notice is not a JSON object"};
-  const Json* yearValue = document.Member("year");
-  if (!yearValue || yearValue->kind != Kind::Number || yearValue->number != static_cast<int>(yearValue->number) ||
-      yearValue->number < 1 || yearValue->number > 9999)
-    return Problem{path, yearValue ? yearValue->line : document.line, "\"year\" is not a year"};
-  const int noticeYear = static_cast<int>(yearValue->number);
-  const Json* daysValue = document.Member("days");
-  if (!daysValue || daysValue->kind != Kind::Array)
-    return Problem{path, daysValue ? daysValue->line : document.line, "\"days\" is not a list"};
+  const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (document.is_discarded()) return Problem{path, 1, "not JSON"};
+
+  if (!document.is_object()) return Problem{path, lines.LineOf(""), "the notice is not a JSON object"};
+  const auto yearValue = document.find("year");
+  const std::optional<int> noticeYear = yearValue == document.end() ? std::nullopt : WholeNumber(*yearValue, 1, 9999);
+  if (!noticeYear)
+    return Problem{path, lines.LineOf(yearValue == document.end() ? "" : "/year"), "\"year\" is not a year"};
+  const auto daysValue = document.find("days");
+  if (daysValue == document.end() || !daysValue->is_array())
+    return Problem{path, lines.LineOf(daysValue == document.end() ? "" : "/days"), "\"days\" is not a list"};
   std::vector<Entry> entries;
-  for (const Json& item : daysValue->items) {
-    if (item.kind != Kind::Object) return Problem{path, item.line, "a day is not an object"};
-    const Json* name = item.Member("name");
-    const Json* date = item.Member("date");
-    const Json* offDay = item.Member("isOffDay");
-    if (!name || name->kind != Kind::String || name->text.empty())
-      return Problem{path, item.line, "a day has no \"name\""};
-    if (!date || date->kind != Kind::String) return Problem{path, item.line, "a day has no \"date\""};
-    const std::optional<sys_days> day = IsoDate(date->text);
-    if (!day) return Problem{path, date->line, "\"" + date->text + "\" is not a date yyyy-mm-dd"};
+  for (size_t i = 0; i < daysValue->size(); ++i) {
+    const json& item = (*daysValue)[i];
+    const std::string itemPath = "/days/" + std::to_string(i);
+    const int itemLine = lines.LineOf(itemPath);
+    if (!item.is_object()) return Problem{path, itemLine, "a day is not an object"};
+    const auto name = item.find("name");
+    const auto date = item.find("date");
+    const auto offDay = item.find("isOffDay");
+    if (name == item.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
+      return Problem{path, itemLine, "a day has no \"name\""};
+    if (date == item.end() || !date->is_string()) return Problem{path, itemLine, "a day has no \"date\""};
+    const std::string& dateText = date->get_ref<const std::string&>();
+    const int dateLine = lines.LineOf(itemPath + "/date");
+    const std::optional<sys_days> day = IsoDate(dateText);
+    if (!day) return Problem{path, dateLine, "\"" + dateText + "\" is not a date yyyy-mm-dd"};
     const int dayYear = static_cast<int>(year_month_day{*day}.year());
-    if (dayYear != noticeYear && dayYear != noticeYear - 1)
-      return Problem{path, date->line,
-                     date->text + " lies outside the year " + std::to_string(noticeYear) + " and the December before"};
-    if (!offDay || offDay->kind != Kind::Boolean)
-      return Problem{path, item.line, "a day has no \"isOffDay\" true or false"};
+    if (dayYear != *noticeYear && dayYear != *noticeYear - 1)
+      return Problem{path, dateLine,
+                     dateText + " lies outside the year " + std::to_string(*noticeYear) + " and the December before"};
+    if (offDay == item.end() || !offDay->is_boolean())
+      return Problem{path, itemLine, "a day has no \"isOffDay\" true or false"};
     const int d = static_cast<int>(day->time_since_epoch().count());
     if (std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.day == d; }))
-      return Problem{path, date->line, date->text + " is named twice"};
-    entries.push_back({d, name->text, offDay->boolean});
+      return Problem{path, dateLine, dateText + " is named twice"};
+    entries.push_back({d, name->get<std::string>(), offDay->get<bool>()});
   }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.day < b.day; });
   const auto at =
-      std::lower_bound(notices_.begin(), notices_.end(), noticeYear, [](const auto& n, int y) { return n.first < y; });
-  if (at != notices_.end() && at->first == noticeYear) {
+      std::lower_bound(notices_.begin(), notices_.end(), *noticeYear, [](const auto& n, int y) { return n.first < y; });
+  if (at != notices_.end() && at->first == *noticeYear) {
     at->second = std::move(entries);
   } else {
-    notices_.insert(at, {noticeYear, std::move(entries)});
+    notices_.insert(at, {*noticeYear, std::move(entries)});
   }
   return std::nullopt;
 }
@@ -380,19 +337,36 @@ Holidays LoadHolidays(const std::function<void(const Holidays::Problem&)>& repor
   for (std::string dir; std::getline(dirs, dir, ':');)
     if (!dir.empty()) folders.push_back(dir);
 
+  auto tell = [&](const Holidays::Problem& problem) {
+    if (report) report(problem);
+  };
   // The folders are read from the last to the first, so that a year's file
-  // in an earlier folder replaces one in a later folder.
+  // in an earlier folder replaces one in a later folder.  A folder that is
+  // not there is no problem; one that is there and cannot be listed is.
   Holidays holidays;
   for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
-    std::error_code error;
     const fs::path notices = *folder / "wannianli" / "holidays";
-    if (!fs::is_directory(notices, error)) continue;
+    std::error_code error;
+    const fs::file_status status = fs::status(notices, error);
+    if (!fs::exists(status)) {
+      if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+        tell({notices.string(), 0, "cannot be read: " + error.message()});
+      continue;
+    }
+    if (!fs::is_directory(status)) {
+      tell({notices.string(), 0, "is not a folder"});
+      continue;
+    }
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(notices, error))
-      if (entry.path().extension() == ".json") files.push_back(entry.path());
+    for (fs::directory_iterator entry(notices, error), end; !error && entry != end; entry.increment(error))
+      if (entry->path().extension() == ".json") files.push_back(entry->path());
+    if (error) {
+      tell({notices.string(), 0, "cannot be listed: " + error.message()});
+      continue;
+    }
     std::sort(files.begin(), files.end());
     for (const fs::path& path : files)
-      if (const auto problem = holidays.AddFile(path.string()); problem && report) report(*problem);
+      if (const auto problem = holidays.AddFile(path.string())) tell(*problem);
   }
   return holidays;
 }

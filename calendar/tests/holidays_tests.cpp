@@ -9,12 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "test_support.h"
 #include "wannianli/calendar.h"
 
 using namespace wannianli;
 using namespace std::chrono;
-using calendar_tests::DateText;
 
 namespace {
 
@@ -46,13 +44,13 @@ TEST(Holidays, DaysPeopleLookUp) {
   const Holidays h;
   EXPECT_EQ(h.Of(Day(2026, 2, 14)), (Holiday{"春节", false}));  // a Saturday at work
   for (sys_days d = Day(2026, 2, 15); d <= Day(2026, 2, 23); d += days{1})
-    EXPECT_EQ(h.Of(d), (Holiday{"春节", true})) << DateText(d);
+    EXPECT_EQ(h.Of(d), (Holiday{"春节", true})) << IsoDateText(d);
   EXPECT_EQ(h.Of(Day(2026, 2, 24)), std::nullopt);
   EXPECT_EQ(h.Of(Day(2025, 9, 28)), (Holiday{"国庆节、中秋节", false}));
   for (sys_days d = Day(2025, 10, 1); d <= Day(2025, 10, 8); d += days{1})
-    EXPECT_TRUE(h.Of(d) && h.Of(d)->offDay) << DateText(d);
+    EXPECT_TRUE(h.Of(d) && h.Of(d)->offDay) << IsoDateText(d);
   for (sys_days d = Day(2020, 1, 24); d <= Day(2020, 2, 2); d += days{1})  // with the extension of 2020
-    EXPECT_EQ(h.Of(d), (Holiday{"春节", true})) << DateText(d);
+    EXPECT_EQ(h.Of(d), (Holiday{"春节", true})) << IsoDateText(d);
   EXPECT_EQ(h.Of(Day(2015, 9, 3)), (Holiday{"抗日战争暨世界反法西斯战争胜利70周年纪念日", true}));
   EXPECT_EQ(h.Of(Day(2011, 12, 31)), (Holiday{"元旦", false}));  // named by the notice of 2012
   EXPECT_EQ(h.Of(Day(2030, 10, 1)), std::nullopt);               // no notice: nothing pretended
@@ -90,6 +88,11 @@ TEST(Holidays, ANoticeFromAFileAndBadFiles) {
   EXPECT_EQ(h.DaysOf(2026).size(), 1u);
   EXPECT_EQ(h.Of(Day(2026, 2, 14)), std::nullopt);
 
+  // A whole number written as a real one is a year.
+  EXPECT_EQ(h.AddText(R"({"year": 2029.0, "days": []})", "2029.json"), std::nullopt);
+  EXPECT_TRUE(h.Knows(2029));
+
+  const std::string deep = std::string(65, '[') + std::string(65, ']');
   const struct {
     const char* text;
     int line;
@@ -100,14 +103,35 @@ TEST(Holidays, ANoticeFromAFileAndBadFiles) {
       {"{\"year\": 2028, \"days\": [\n{\"name\": \"春节\", \"date\": \"2028-01-26\"}]}", 2,
        "a day has no \"isOffDay\" true or false"},
       {"{\"year\": 2028,\n\"days\": [\n{\"name\": \"春节\" \"date\": \"2028-01-26\"}]}", 3,
-       "expected ',' or '}' in an object"},
+       "syntax error while parsing object - unexpected string literal; expected '}'"},
       {"{\"year\": \"2028\", \"days\": []}", 1, "\"year\" is not a year"},
       {"{\"year\": 2028}", 1, "\"days\" is not a list"},
       {"[1, 2]", 1, "the notice is not a JSON object"},
       {"{\"year\": 2028, \"days\": [{\"name\": \"春节\", \"date\": \"2026-01-26\", \"isOffDay\": true}]}", 1,
        "2026-01-26 lies outside the year 2028 and the December before"},
-      {"", 1, "the document ends where a value was expected"},
-      {"{\"year\": 2028, \"days\": [\"unclosed]}", 1, "a string is not closed"},
+      {"", 1, "syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+      {"{\"year\": 2028, \"days\": [\"unclosed]}", 1,
+       "syntax error while parsing value - invalid string: missing closing quote; last read: '\"unclosed]}'"},
+      // Numbers that are no year, without converting them first.
+      {"{\"year\": 1e300, \"days\": []}", 1, "\"year\" is not a year"},
+      {"{\"year\": -1, \"days\": []}", 1, "\"year\" is not a year"},
+      {"{\"year\": 2028.5, \"days\": []}", 1, "\"year\" is not a year"},
+      {"{\"year\": 0, \"days\": []}", 1, "\"year\" is not a year"},
+      {"{\"year\": 18446744073709551616000, \"days\": []}", 1, "\"year\" is not a year"},
+      {"{\"year\": 4294969324, \"days\": []}", 1, "\"year\" is not a year"},  // 2028 + 2^32
+      {"{\"days\": [],\n\"year\":\n10000\n}", 3, "\"year\" is not a year"},
+      {"{\"year\": 1e400, \"days\": []}", 1, "number overflow parsing '1e400'"},
+      // The line of a day, of its date, and of a syntax error further down.
+      {"{\"year\": 2028, \"days\": [\n{\"name\": \"春节\", \"isOffDay\": true,\n\"date\":\n\"2028-1-26\"}]}", 4,
+       "\"2028-1-26\" is not a date yyyy-mm-dd"},
+      {"{\"year\": 2028, \"days\": [{\"name\": \"春节\", \"date\": \"2028-01-26\", \"isOffDay\": true},\n\n"
+       "{\"name\": \"春节\", \"date\": \"2028-01-26\", \"isOffDay\": false}]}",
+       3, "2028-01-26 is named twice"},
+      {"{\"year\": 2028,\n\"days\": [],\n\"papers\": [1,\n2,]}", 4,
+       "syntax error while parsing value - unexpected ']'; expected '[', '{', or a literal"},
+      {"{\"year\": 2028, \"days\": [\"\xff\"]}", 1,
+       "syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"\xff'"},
+      {deep.c_str(), 1, "nested too deeply"},
   };
   for (const auto& b : bad) {
     SCOPED_TRACE(b.text);
@@ -136,8 +160,16 @@ TEST(Holidays, TheDataDirectories) {
         R"({"year": 2027, "days": [{"name": "元旦", "date": "2027-01-02", "isOffDay": true}]})");
   write(system / "wannianli/holidays/2028.json", "{\"year\": 2028,\n\"days\": [oops]}");
   write(system / "wannianli/holidays/notes.txt", "not a notice");
+  // A folder that is there and cannot be read (a link to itself), one that is
+  // no folder, and one that is not there at all.
+  const fs::path looped = root / "looped", plain = root / "plain", missing = root / "missing";
+  fs::create_directories(looped / "wannianli");
+  fs::create_symlink("holidays", looped / "wannianli" / "holidays");
+  fs::create_directories(plain / "wannianli");
+  write(plain / "wannianli" / "holidays", "not a folder");
   ::setenv("XDG_DATA_HOME", user.c_str(), 1);
-  ::setenv("XDG_DATA_DIRS", system.c_str(), 1);
+  const std::string dataDirs = system.string() + ":" + looped.string() + ":" + plain.string() + ":" + missing.string();
+  ::setenv("XDG_DATA_DIRS", dataDirs.c_str(), 1);
   std::vector<Holidays::Problem> problems;
   const Holidays h = LoadHolidays([&](const Holidays::Problem& p) { problems.push_back(p); });
   ::unsetenv("XDG_DATA_HOME");
@@ -147,15 +179,22 @@ TEST(Holidays, TheDataDirectories) {
   EXPECT_FALSE(h.Of(Day(2027, 1, 2)));
   EXPECT_FALSE(h.Knows(2028));
   EXPECT_TRUE(h.Knows(2026));
-  ASSERT_EQ(problems.size(), 1u);
-  EXPECT_TRUE(problems[0].path.ends_with("2028.json"));
-  EXPECT_EQ(problems[0].line, 2);
+  // The folders are read from the last to the first.
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_EQ(problems[0].path, (plain / "wannianli" / "holidays").string());
+  EXPECT_EQ(problems[0].line, 0);
+  EXPECT_EQ(problems[0].reason, "is not a folder");
+  EXPECT_EQ(problems[1].path, (looped / "wannianli" / "holidays").string());
+  EXPECT_EQ(problems[1].line, 0);
+  EXPECT_TRUE(problems[1].reason.starts_with("cannot be read: ")) << problems[1].reason;
+  EXPECT_TRUE(problems[2].path.ends_with("2028.json"));
+  EXPECT_EQ(problems[2].line, 2);
 }
 
 TEST(Anniversaries, ByTheLunarCalendar) {
   auto dates = [](const std::vector<Anniversary>& found) {
     std::vector<std::string> out;
-    for (const Anniversary& a : found) out.push_back(DateText(a.date));
+    for (const Anniversary& a : found) out.push_back(IsoDateText(a.date));
     return out;
   };
   using V = std::vector<std::string>;

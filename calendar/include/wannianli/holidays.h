@@ -63,7 +63,9 @@ class Holidays {
     std::string name;
     bool offDay;
   };
-  std::vector<std::pair<int, std::vector<Entry>>> notices_;  // by year, ascending
+  // The notices read from files, by year, ascending; each replaces the
+  // built-in notice of its year, which the library keeps as a constant table.
+  std::vector<std::pair<int, std::vector<Entry>>> notices_;
 };
 
 // A notice's name of a holiday in the script: the notices are written in
@@ -79,7 +81,9 @@ std::string HolidayText(const Holiday& holiday, Script script = Script::Simplifi
 // under each folder of $XDG_DATA_DIRS (default /usr/local/share:/usr/share).
 // A year's file in an earlier folder wins over a later one; any file wins
 // over the built-in notice of its year.  Each file with a problem is handed
-// to `report` and ignored.
+// to `report` and ignored, and so is a wannianli/holidays that is there but
+// cannot be listed or is no folder (its path, line 0 and the reason); a
+// folder that is not there is no problem.
 Holidays LoadHolidays(const std::function<void(const Holidays::Problem&)>& report);
 
 }  // namespace wannianli
