@@ -10,12 +10,7 @@
 
 using namespace std::chrono;
 
-std::string DateKeyText(sys_days day) {
-  const year_month_day date{day};
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", int(date.year()), unsigned(date.month()), unsigned(date.day()));
-  return text;
-}
+std::string DateKeyText(sys_days day) { return wannianli::IsoDateText(day); }
 
 std::string DateWordsText(sys_days day) {
   const year_month_day date{day};

@@ -7,7 +7,7 @@
 
 #include "commands.h"
 
-// yyyy-mm-dd
+// yyyy-mm-dd, as the library writes a day (wannianli::IsoDateText).
 std::string DateKeyText(std::chrono::sys_days day);
 
 // yyyy年mm月dd日

@@ -22,8 +22,6 @@ LocalDateTime At(year_month_day date, int hour = 10, int minute = 0) {
   return {date, seconds(hour * 3600 + minute * 60)};
 }
 
-std::string Shown(sys_days day) { return DateText(day).toStdString(); }
-
 TEST(CalendarView, StartsOnTheClocksDaySelectedAndMarkedToday) {
   const CalendarView view(At(2012y / April / 15));
   EXPECT_EQ(view.ShownMonth(), 2012y / April);
@@ -44,9 +42,9 @@ TEST(CalendarView, StartsOnTheClocksDaySelectedAndMarkedToday) {
   } ends[] = {{1599y / December / 31, 1600y / January / 1}, {10000y / January / 1, 9999y / December / 31}};
   for (const auto& end : ends) {
     const CalendarView outside(At(end.clock));
-    EXPECT_EQ(outside.Selected(), sys_days{end.shown}) << Shown(end.clock);
-    EXPECT_EQ(outside.TodayCell(), -1) << Shown(end.clock);
-    EXPECT_FALSE(outside.Panel()->isToday) << Shown(end.clock);
+    EXPECT_EQ(outside.Selected(), sys_days{end.shown}) << wannianli::IsoDateText(end.clock);
+    EXPECT_EQ(outside.TodayCell(), -1) << wannianli::IsoDateText(end.clock);
+    EXPECT_FALSE(outside.Panel()->isToday) << wannianli::IsoDateText(end.clock);
   }
 }
 
@@ -95,7 +93,7 @@ TEST(CalendarView, MovesAcrossMonthAndYearEndsAndStopsAtTheCalendarsEnds) {
     const int grids = view.GridRevision();
     const bool moved = c.from != c.to;
     EXPECT_EQ(c.move(view), moved) << c.what;
-    EXPECT_EQ(view.Selected(), sys_days{c.to}) << c.what << ": " << Shown(*view.Selected());
+    EXPECT_EQ(view.Selected(), sys_days{c.to}) << c.what << ": " << wannianli::IsoDateText(*view.Selected());
     EXPECT_EQ(view.ShownMonth(), c.to.year() / c.to.month()) << c.what;
     EXPECT_EQ(view.CellDay(view.SelectedCell()), sys_days{c.to}) << c.what;
     EXPECT_EQ(view.Panel()->day, ToQDate(c.to)) << c.what;
@@ -138,7 +136,8 @@ TEST(CalendarView, MovesByMonthsKeepTheDayOfTheMonthUntilAnotherDayIsChosen) {
     int step = 0;
     for (const auto& [move, to] : c.steps) {
       EXPECT_TRUE(move(view)) << c.what << ", step " << step;
-      EXPECT_EQ(view.Selected(), sys_days{to}) << c.what << ", step " << step << ": " << Shown(*view.Selected());
+      EXPECT_EQ(view.Selected(), sys_days{to})
+          << c.what << ", step " << step << ": " << wannianli::IsoDateText(*view.Selected());
       ++step;
     }
   }

@@ -43,11 +43,10 @@ TEST(GridCell, PicksTermMonthNameOrDayInTheWindowsStyle) {
   };
   for (const auto& c : cases) {
     const MonthGridCell cell = GridCell(c.day);
-    const std::string what = std::to_string(c.day.lunar.month.number) + (c.day.lunar.month.leap ? " leap " : " ") +
-                             std::to_string(c.day.lunar.day);
-    EXPECT_EQ(cell.lunarText, c.expected) << what;
-    EXPECT_EQ(cell.red, c.red) << what;
-    EXPECT_EQ(cell.dayText, "9") << what;
+    SCOPED_TRACE(testing::PrintToString(c.day.lunar));
+    EXPECT_EQ(cell.lunarText, c.expected);
+    EXPECT_EQ(cell.red, c.red);
+    EXPECT_EQ(cell.dayText, "9");
   }
   EXPECT_EQ(GridCell(Day({12, false}, 1), wannianli::Script::Traditional).lunarText, "十二月");
 }
