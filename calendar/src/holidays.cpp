@@ -215,8 +215,13 @@ Holidays::Holidays() = default;
 std::optional<Holiday> Holidays::Of(sys_days day) const {
   const int d = static_cast<int>(day.time_since_epoch().count());
   const int y = static_cast<int>(year_month_day{day}.year());
+  // The built-in entry of the day, if any: the table is in date order and
+  // names each day once.
+  const auto builtIn = std::lower_bound(std::begin(kBuiltInHolidays), std::end(kBuiltInHolidays), d,
+                                        [](const BuiltInHoliday& h, int wanted) { return h.day < wanted; });
+  const bool builtInNamesDay = builtIn != std::end(kBuiltInHolidays) && builtIn->day == d;
   // The notice of the day's year, then that of the next (which may name days
-  // of December).  Notices are kept by year and their days by date.
+  // of December); a notice read from a file in place of the built-in one.
   for (const int noticeYear : {y, y + 1}) {
     const auto notice = std::lower_bound(notices_.begin(), notices_.end(), noticeYear,
                                          [](const auto& n, int wanted) { return n.first < wanted; });
@@ -224,12 +229,9 @@ std::optional<Holiday> Holidays::Of(sys_days day) const {
       const auto entry = std::lower_bound(notice->second.begin(), notice->second.end(), d,
                                           [](const Entry& e, int wanted) { return e.day < wanted; });
       if (entry != notice->second.end() && entry->day == d) return Holiday{entry->name, entry->offDay};
-      continue;
+    } else if (builtInNamesDay && builtIn->year == noticeYear) {
+      return HolidayOf(*builtIn);
     }
-    const std::span<const BuiltInHoliday> builtIn = BuiltInNotice(noticeYear);
-    const auto entry = std::lower_bound(builtIn.begin(), builtIn.end(), d,
-                                        [](const BuiltInHoliday& h, int wanted) { return h.day < wanted; });
-    if (entry != builtIn.end() && entry->day == d) return HolidayOf(*entry);
   }
   return std::nullopt;
 }
