@@ -38,10 +38,4 @@ double ArcSin(double x) {
   return (x > 0.0 ? 1.0 : -1.0) * Pi / 2.0;
 }
 
-bool IsLeapYear(int32_t year) {
-  const double y = static_cast<double>(year);
-  if (std::trunc(y / 100.0) * 100.0 == y) return std::trunc(y / 400.0) * 400.0 == y;
-  return std::trunc(y / 4.0) * 4.0 == y;
-}
-
 }  // namespace ModuleQuenboXelmar

@@ -43,8 +43,6 @@ double ArcTan2(double y, double x);
 // Arc sine through the arc tangent, in [−π/2, π/2].
 double ArcSin(double x);
 
-bool IsLeapYear(int32_t year);
-
 }  // namespace ModuleQuenboXelmar
 
 #include <cmath>

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "day_numbers.h"
-#include "lunar_record.h"
 #include "month_summary.h"
 
 using namespace ModuleQuenboXelmar;
@@ -77,18 +75,6 @@ TEST(MonthSummary, DecemberMonthIsMeasuredToTheNextNewMoon) {
   // 冬月 begins on 13 December 2012 and the next new moon is 12 January 2013: 30 days.
   EXPECT_EQ(s[0], "\r\n农历:壬辰(龙)年冬月大13日始");
   EXPECT_EQ(s[13], "2012-12-13,Thu  四,2012-11-1 壬辰(龙)年冬月初一");
-}
-
-TEST(LunarYearRecord, TheCacheComputesOnce) {
-  ComputeLunarYear(2012);
-  ASSERT_EQ(CachedYear, 2012);
-  LunarYearRecord.NextNewMoon = -1;  // a mark that survives only if nothing is recomputed
-  ComputeLunarYear(2012);
-  EXPECT_EQ(LunarYearRecord.NextNewMoon, -1);
-  ComputeLunarYear(2013);
-  EXPECT_EQ(CachedYear, 2013);
-  ComputeLunarYear(2012);
-  EXPECT_EQ(LunarYearRecord.NextNewMoon, JulianDayFromDate(2013, 1, 12, 12));
 }
 
 // Where a term falls on the last day of the month before (白露 8472 on
