@@ -239,7 +239,7 @@ TEST(CalendarView, AnotherScaleOrScriptKeepsTheDayAndWritesEverythingAnew) {
   EXPECT_EQ(view.Panel()->lunarDate, "辛丑(牛)年十一月十八");
   EXPECT_TRUE(view.CellName(winterSolstice).contains("農曆")) << view.CellName(winterSolstice).toStdString();
   // The year table keeps the library's names of the months, in the new script.
-  EXPECT_TRUE(view.Table().List汇总.join(u'|').contains("庚子(鼠)年臘月"));
+  EXPECT_TRUE(view.Table().List汇总().join(u'|').contains("庚子(鼠)年臘月"));
 
   // The same scale or script again: nothing is computed anew.
   grids = view.GridRevision();
@@ -273,17 +273,20 @@ TEST(CalendarView, ThePrintedCalendarsOf1645) {
   EXPECT_FALSE(view.CopyText().contains("本历法推算"));
 }
 
-TEST(CalendarView, TheYearTableFollowsTheShownYear) {
+TEST(CalendarView, TheYearTableFollowsTheShownYearAndIsBuiltWhenRead) {
   CalendarView view(At(2012y / April / 15));
-  const int builds = view.Table().BuildCount();
-  ASSERT_TRUE(view.SelectDay(2012y / September / 3));
-  EXPECT_EQ(view.Table().BuildCount(), builds);  // the same year: no build
-  // Another reader left the table on another year (as the conversions do):
-  // the next selection brings it back.
-  view.Table().EnsureYear(2013);
-  ASSERT_TRUE(view.SelectCell(view.CellOf(2012y / September / 4)));
   EXPECT_TRUE(view.Table().Holds(2012));
+  ASSERT_TRUE(view.SelectDay(2013y / September / 3));
   ASSERT_TRUE(view.ShowMonth(2030y / May));
+  EXPECT_EQ(view.Table().BuildCount(), 0);  // no one has read it
+  EXPECT_TRUE(view.Table().List汇总().front().startsWith("2030-01-01"));
+  ASSERT_TRUE(view.SelectDay(2030y / September / 3));
+  EXPECT_EQ(view.Table().List节气().size(), 24);
+  EXPECT_EQ(view.Table().BuildCount(), 1);  // the same year: built once
+  // Another reader moved the table to another year: the next selection
+  // brings it back.
+  view.Table().EnsureYear(2013);
+  ASSERT_TRUE(view.SelectCell(view.CellOf(2030y / September / 4)));
   EXPECT_TRUE(view.Table().Holds(2030));
 }
 
