@@ -1,23 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <vector>
-
 #include "lunar_year.h"
-#include "month_summary.h"
 #include "solar_terms.h"
 
 using namespace ModuleQuenboXelmar;
-
-static void BM_MonthSummary_Cached(benchmark::State& state) {
-  std::vector<std::string> summary;
-  MonthSummary(2012, 5, summary);  // the library computes the year once
-  for (auto _ : state) {
-    MonthSummary(2012, 5, summary);
-    benchmark::DoNotOptimize(summary.data());
-  }
-}
-BENCHMARK(BM_MonthSummary_Cached)->Unit(benchmark::kMicrosecond);
 
 // The 25 term searches of a year (the solstice before it and its 24 terms),
 // with the evaluations of the apparent solar longitude they take per year.

@@ -33,9 +33,4 @@ double ArcTan2(double y, double x) {
   return x < 0.0 ? a + Pi : a;
 }
 
-double ArcSin(double x) {
-  if (x != 1.0 && x != -1.0) return std::atan(x / std::sqrt(-x * x + 1.0));
-  return (x > 0.0 ? 1.0 : -1.0) * Pi / 2.0;
-}
-
 }  // namespace ModuleQuenboXelmar

@@ -40,9 +40,6 @@ double NormalizedRadians(double degrees);
 // Arc tangent of y / x in [−π/2, 3π/2): points with x < 0 land in (π/2, 3π/2).
 double ArcTan2(double y, double x);
 
-// Arc sine through the arc tangent, in [−π/2, π/2].
-double ArcSin(double x);
-
 }  // namespace ModuleQuenboXelmar
 
 #include <cmath>

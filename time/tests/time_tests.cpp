@@ -53,7 +53,7 @@ TEST(TruncatedDivide, RoundsTowardZero) {
   EXPECT_EQ(TruncatedDivide(0, 12), 0);
 }
 
-TEST(RealHelpers, RemaindersAndArcs) {
+TEST(RealHelpers, RemaindersAndArcTangent) {
   EXPECT_EQ(FloorRemainder(-30, 360), 330);
   EXPECT_EQ(FloorRemainder(360, 360), 0);
   EXPECT_EQ(FloorRemainder(725, 360), 5);
@@ -64,10 +64,6 @@ TEST(RealHelpers, RemaindersAndArcs) {
   EXPECT_EQ(ArcTan2(-1, 0), -1.570796326794895);
   EXPECT_DOUBLE_EQ(ArcTan2(0, -1), 3.14159265358979);
   EXPECT_DOUBLE_EQ(ArcTan2(-1, -1), 3.9269908169872383);
-
-  EXPECT_EQ(ArcSin(1), 3.14159265358979 / 2);
-  EXPECT_EQ(ArcSin(-1), -3.14159265358979 / 2);
-  EXPECT_NEAR(ArcSin(0.5), std::acos(-1.0) / 6, 1e-15);
 }
 
 TEST(GrowableArray, AppendRemoveAndRound) {
