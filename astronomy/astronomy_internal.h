@@ -1,5 +1,5 @@
 // Pieces of the apparent solar longitude shared by its fast evaluation (the
-// library's) and the reference chain of the description's procedures, which
+// library's) and the exact chain of procedures one by one, the reference that
 // only the tests link (astronomy/reference/).  The reference is built from the
 // exact pieces; the fast path takes the same chain with the shortcuts
 // described at each piece below, which change only last bits (the longitude

@@ -13,8 +13,8 @@
 // true equator and equinox.  The longitude is then read without the obliquity:
 // the angle from the true equinox to the Sun along the great circle through
 // both, positive on the side y > 0.  The evaluation below takes the chain in
-// one pass; the tests check it against the chain of the description's
-// procedures one after the other (SolarLongitudeFromWinterSolstice in
+// one pass; the tests check it against the exact chain, its procedures called
+// one after the other (SolarLongitudeFromWinterSolstice in
 // astronomy/reference/).
 #pragma once
 

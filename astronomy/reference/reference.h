@@ -1,7 +1,7 @@
-// The description's procedures of the solar astronomy, each as it is
-// specified, for the tests: the exact chain against which they check the
-// library's one-pass evaluation of the apparent solar longitude
-// (detail::SampleSolarLongitude).  Only tests and benchmarks link this.
+// The procedures of the solar astronomy one by one, each evaluated in full:
+// the exact chain against which the tests check the library's one-pass
+// evaluation of the apparent solar longitude (detail::SampleSolarLongitude).
+// Only tests and benchmarks link this.
 //
 // Vectors are (x, y, z) with x towards the equinox, z towards the celestial pole
 // and y completing a right-handed set; positions in AU, velocities in AU per

@@ -1,5 +1,5 @@
-// Precession, nutation, spherical to rectangular coordinates and TDB − TT as
-// the description specifies them.
+// Precession, nutation, spherical to rectangular coordinates and TDB − TT,
+// each evaluated in full.
 #include <cmath>
 
 #include "day_numbers.h"

@@ -1,5 +1,5 @@
-// The fundamental arguments, the IAU 1980 nutation and the obliquity as the
-// description specifies them.
+// The fundamental arguments, the IAU 1980 nutation and the obliquity, each
+// evaluated in full.
 #include <cmath>
 
 #include "day_numbers.h"

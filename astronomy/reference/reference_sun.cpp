@@ -1,6 +1,5 @@
 // The Sun and the Earth from the 50-term solar series, and the apparent solar
-// longitude from the procedures one after the other, as the description
-// specifies them.
+// longitude from the procedures one after the other, each evaluated in full.
 #include <cmath>
 #include <utility>
 

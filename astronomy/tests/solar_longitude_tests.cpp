@@ -69,7 +69,7 @@ TEST(SolarLongitude, StaysInRangeAndRisesThroughTheYear) {
 // The library's evaluation samples the solar series once and takes the
 // neighbouring samples, the vectors and the small angles by the addition
 // theorems, with its own sine and cosine; only last bits may differ from the
-// chain of the description's procedures one after the other.
+// exact chain, its procedures called one after the other.
 TEST(SolarLongitude, AgreesWithTheDescriptionsProceduresStepByStep) {
   const double first = JulianDayFromDate(1600, 1, 1, 0);
   const double last = JulianDayFromDate(9999, 12, 31, 23.999);

@@ -101,7 +101,6 @@ class CalendarView {
   int GridRevision() const { return gridRevision_; }
   // The day a cell shows; nothing for a cell outside the month.
   std::optional<std::chrono::sys_days> CellDay(int cell) const;
-  QDate CellDate(int cell) const;
   // The cell of the selected day and of today, −1 where the grid shows none.
   int SelectedCell() const;
   int TodayCell() const;

@@ -294,7 +294,7 @@ TEST(CalendarView, TooltipsNamesCopiedAndDetailsTextsOfTheCells) {
   CalendarView view(At(2026y / December / 22));
   const int cell = view.SelectedCell();
   ASSERT_EQ(cell, 23);  // December 2026 begins on a Tuesday
-  EXPECT_EQ(view.CellDate(cell), QDate(2026, 12, 22));
+  EXPECT_EQ(view.CellDay(cell), sys_days{2026y / December / 22});
   EXPECT_EQ(view.CellName(cell), "2026年12月22日 星期二 农历十一月十四 冬至");
   // The day and the time scale; the keys are told by F1 (GridHelp), not here.
   EXPECT_EQ(view.CellTooltip(cell), DayTooltip(QDate(2026, 12, 22)) + "\n\n按力学时推算（默认，不计ΔT）");
@@ -302,7 +302,7 @@ TEST(CalendarView, TooltipsNamesCopiedAndDetailsTextsOfTheCells) {
   EXPECT_EQ(view.DetailsText(), DayDetailsText(*wannianli::Describe(2026y / December / 22), TimeScale::Dynamical));
   // Outside the month: no day, nothing to tell.
   for (const int empty : {0, 1, 33, 41}) {
-    EXPECT_FALSE(view.CellDate(empty).isValid()) << empty;
+    EXPECT_EQ(view.CellDay(empty), std::nullopt) << empty;
     EXPECT_TRUE(view.CellName(empty).isEmpty()) << empty;
     EXPECT_TRUE(view.CellTooltip(empty).isEmpty()) << empty;
   }
