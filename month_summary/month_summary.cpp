@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "name_tables.h"
 #include "wannianli/calendar.h"
@@ -56,6 +57,11 @@ void MonthSummary(int32_t y, int32_t b, std::vector<std::string>& summary) {
   const int count = begins < days.size() ? static_cast<int>(begins - first) + 1 : 0;
   const int firstBegun = begins < days.size() ? days[begins].lunar.month.number : 0;
 
+  const std::string date = Number(y) + "-" + Number(b) + "-";
+  // The lunar year's and month's names are alike for the days of a month:
+  // written once for each.
+  std::pair<int32_t, int> namesOf{0, 0};
+  std::string names;
   for (int j = 1; j <= length; ++j) {
     const wannianli::CalendarDay& day = days[first + static_cast<size_t>(j) - 1];
     int lunarMonth = day.lunar.month.number;
@@ -70,11 +76,16 @@ void MonthSummary(int32_t y, int32_t b, std::vector<std::string>& summary) {
     // January in any month but 正月.
     const int cur = j < count ? firstBegun : lunarMonth;
     const int32_t lunarYear = (j < count && cur == 1) || (cur != 1 && b == 1) ? y - 1 : y;
+    if (names.empty() || namesOf != std::pair{lunarYear, lunarMonth}) {
+      namesOf = {lunarYear, lunarMonth};
+      names = LunarYearName(lunarYear).append("年").append(LunarMonthName(lunarMonth, 0, 0));
+    }
 
-    std::string record = Number(y) + "-" + Number(b) + "-" + Number(j) + "," +
-                         std::string(WeekdayLabels[weekday{day.date}.c_encoding()]) + "," + Number(lunarYear) + "-" +
-                         Number(lunarMonth) + "-" + Number(day.lunar.day) + " " + LunarYearName(lunarYear) + "年" +
-                         LunarMonthName(lunarMonth, 0, 0) + LunarDayName(day.lunar.day);
+    std::string record;
+    record.reserve(64);
+    record.append(date).append(Number(j)).append(",").append(WeekdayLabels[weekday{day.date}.c_encoding()]);
+    record.append(",").append(Number(lunarYear)).append("-").append(Number(lunarMonth)).append("-");
+    record.append(Number(day.lunar.day)).append(" ").append(names).append(wannianli::LunarDayName(day.lunar.day));
     if (day.term) record.append(" ").append(SolarTermNames[static_cast<size_t>(*day.term)]);
     summary.push_back(std::move(record));
   }
