@@ -1,16 +1,26 @@
-// Pieces shared between the public procedures of the solar astronomy and the
-// fast evaluation of the apparent solar longitude.  The public procedures are
-// built from the exact pieces; the fast path takes the same chain with the
-// shortcuts described at each piece below, which change only last bits (the
-// longitude stays within 1e-9 degree of the public chain).
+// Pieces of the apparent solar longitude shared by its fast evaluation (the
+// library's) and the exact chain of procedures one by one, the reference that
+// only the tests link (astronomy/reference/).  The reference is built from the
+// exact pieces; the fast path takes the same chain with the shortcuts
+// described at each piece below, which change only last bits (the longitude
+// stays within 1e-9 degree of the reference chain).
 #pragma once
 
 #include <array>
 #include <cmath>
 #include <cstddef>
 
+#include "constants.h"
 #include "frames.h"
-#include "nutation.h"
+#include "series_tables.h"
+
+namespace ModuleQuenboXelmar {
+
+// The five fundamental arguments of the IAU 1980 nutation, in the order 0 = l,
+// 1 = l′, 2 = F, 3 = D, 4 = Ω; entry 5 is spare and left as it is.
+using FundamentalArgumentArray = std::array<double, 6>;
+
+}  // namespace ModuleQuenboXelmar
 
 namespace ModuleQuenboXelmar::detail {
 
@@ -89,6 +99,31 @@ inline void AddTinyAngle(double sinA, double cosA, double d, double& sinSum, dou
   cosSum = cosA * cosD - sinA * d;
 }
 
+// Amplitudes of the two periodic terms of TDB − TT, seconds: the Earth's
+// eccentric anomaly, and the difference of the mean longitudes of the Sun and
+// Jupiter.
+inline constexpr double TdbEccentricTerm = 0.001658;
+inline constexpr double TdbJupiterTerm = 0.00002073;
+
+// The Sun's mean anomaly g (radians) and the difference of the mean longitudes
+// of the Sun and of Jupiter (radians) at tdbJD, the arguments of TDB − TT.
+struct TdbArguments {
+  double meanAnomaly;
+  double longitudeDifference;
+};
+
+// Angles in arcseconds are reduced to one turn by Reduce.
+template <typename Reduce>
+TdbArguments TdbArgumentsAt(double tdbJD, Reduce reduce) {
+  const double d = tdbJD - J2000;
+  // Mean anomaly of the Sun, radians.
+  const double g = reduce((357.51716 + 0.985599987 * d) * ArcsecondsPerDegree) / ArcsecondsPerRadian;
+  // Mean longitudes of the Sun and of Jupiter, arcseconds.
+  const double meanLongitudeSun = reduce((280.46435 + 0.9856091 * d) * ArcsecondsPerDegree);
+  const double meanLongitudeJupiter = reduce((34.40438 + 0.083086762 * d) * ArcsecondsPerDegree);
+  return {g, meanLongitudeSun / ArcsecondsPerRadian - meanLongitudeJupiter / ArcsecondsPerRadian};
+}
+
 // TDB − TT in seconds, as TdbToTt computes it, with the fast sine.
 double FastTdbMinusTt(double tdbJD);
 
@@ -99,14 +134,58 @@ double FastTdbMinusTt(double tdbJD);
 // they are (to the 4e-15 by which the full turn differs from 2π).
 inline double FastFloorRemainder(double x, double m, double inverseM) { return x - std::floor(x * inverseM) * m; }
 
-// The nutation as NutationAngles computes it, in two halves so that the fast
-// path takes the sines and cosines of the five base angles together with its
-// other angles: the base angles at T (fundamental arguments reduced with
-// FastFloorRemainder), then Δψ and Δε (arcseconds) from their sines and
-// cosines.
+// The fundamental arguments at T (Julian centuries of dynamical time from
+// J2000.0), in radians, each reduced to [0, 2π) by Reduce: the IAU 1980
+// cubics with their arcsecond coefficients in radians.
+template <typename Reduce>
+void FundamentalArgumentsWith(double T, FundamentalArgumentArray& args, Reduce reduce) {
+  // l, mean anomaly of the Moon.
+  args[0] = reduce(2.35554839354394 + T * (8328.6914228839 + T * (0.000151795163555396 + 3.10280755910103e-7 * T)));
+  // l′, mean anomaly of the Sun.
+  args[1] = reduce(6.24003593932602 + T * (628.301956024184 + T * (-2.79737494000202e-6 - 5.81776417331443e-8 * T)));
+  // F, mean argument of latitude of the Moon.
+  args[2] = reduce(1.62790193397196 + T * (8433.46615831845 + T * (5.3329504922049e-8 * T - 6.42717497046912e-5)));
+  // D, mean elongation of the Moon from the Sun.
+  args[3] = reduce(5.19846951357992 + T * (7771.37714617064 + T * (9.21145994108118e-8 * T - 3.34085107652581e-5)));
+  // Ω, mean longitude of the Moon's ascending node.
+  args[4] = reduce(2.18243862436099 + T * (T * (3.61428599267159e-5 + 3.87850944887629e-8 * T) - 33.7570459337535));
+}
+
+// The IAU 1980 nutation (106 terms) in two halves, so that the fast path
+// takes the sines and cosines of the five base angles together with its
+// other angles: the base angles (1 + m) × argument k of the series, then Δψ
+// and Δε (arcseconds) at T from their sines and cosines (the 106 angles follow
+// by the recipe of the series tables; the four sums are taken in table order,
+// smallest amplitudes first).  FastNutationBaseAngles gives the base angles at
+// T from the arguments reduced with FastFloorRemainder.
 inline constexpr std::size_t NutationBaseAngleCount = 5;
+void NutationBaseAngles(const FundamentalArgumentArray& args, double* angle);
 void FastNutationBaseAngles(double T, double* angle);
-void FastNutationFromBaseAngles(double T, const double* sine, const double* cosine, double& dpsi, double& deps);
+void NutationFromBaseAngles(double T, const double* sine, const double* cosine, double& dpsi, double& deps);
+
+// Obliquity of J2000.0, 23.43929111 degrees, in radians (0.4090928042029366),
+// which turns the giant planets' orbits from the ecliptic into the equator.
+inline constexpr double ObliquityJ2000 = 23.43929111 * FullTurn / DegreesPerTurn;
+inline const double SinObliquityJ2000 = std::sin(ObliquityJ2000);
+inline const double CosObliquityJ2000 = std::cos(ObliquityJ2000);
+
+// The mass of the Sun and the four giant planets, in solar masses.
+inline constexpr double SolarSystemMass = [] {
+  double mass = 1.0;
+  for (double inverseMass : PlanetInverseMass) mass += 1.0 / inverseMass;
+  return mass;
+}();
+
+// Mean obliquity of date (IAU 1976) in radians at U (10000 Julian years from
+// J2000.0), as the solar series computes it: with t = 100 U Julian centuries
+// and the powers t·t and t·t·t.
+inline double MeanObliquityRadians(double U) {
+  const double t = CenturiesPerTenMillennia * U;
+  const double t2 = t * t;
+  const double t3 = t2 * t;
+  constexpr ObliquityPolynomial e = MeanObliquityArcseconds;
+  return (e.perT3 * t3 - e.perT2 * t2 - e.perT * t + e.atJ2000) / ArcsecondsPerRadian;
+}
 
 // What the apparent solar longitude needs from the solar series at one
 // instant t (dynamical time), in one pass over the 50 rows.
@@ -134,27 +213,5 @@ struct ExtraAngles {
   double cosine[Count] = {};
 };
 void FastEarthSample(double t, EarthSample& sample, ExtraAngles& extra);
-
-// Mean obliquity, true obliquity (degrees) and Δψ, Δε (arcseconds) at JD, with
-// the fundamental arguments they were built from: everything EarthTilt
-// computes except the equation of the equinoxes.
-void ObliquityAndNutation(double JD, FundamentalArgumentArray& args, double& meanObliquity, double& trueObliquity,
-                          double& dpsi, double& deps);
-
-// Position and velocity of the Earth's centre relative to the Sun's centre,
-// mean equator and equinox of J2000.0, AU and AU per day: the body-3 branch of
-// SolarSystemState (three samples of the solar series at JD − 0.1, JD, JD + 0.1).
-void EarthHeliocentric(double JD, std::array<double, 3>& position, std::array<double, 3>& velocity);
-
-// Position B and velocity V of the solar-system barycentre seen from the Sun,
-// from the four giant planets on circular orbits; AU and AU per day, J2000.0.
-void BarycentreFromSun(double JD, std::array<double, 3>& position, std::array<double, 3>& velocity);
-
-// The two results of SolarSystemState that the apparent solar longitude needs
-// at one instant: the Earth's heliocentric position (body 3, origin 1) and its
-// barycentric velocity (body 3, origin 0), with the three solar-series samples
-// taken once for both.
-void EarthPositionAndBarycentricVelocity(double JD, std::array<double, 3>& heliocentricPosition,
-                                         std::array<double, 3>& barycentricVelocity);
 
 }  // namespace ModuleQuenboXelmar::detail

@@ -4,7 +4,6 @@
 
 #include "astronomy_internal.h"
 #include "constants.h"
-#include "day_numbers.h"
 #include "fast_trig.h"
 
 namespace ModuleQuenboXelmar {
@@ -21,34 +20,6 @@ void PrecessionAngles(double fromJD, double toJD, double& zeta, double& z, doubl
   z = a + (1.09468 + 0.000066 * t0) * tSquared + 0.018203 * tCubed;
   theta =
       (2004.3109 - 0.8533 * t0 - 0.000217 * t0Squared) * t + (-0.42665 - 0.000217 * t0) * tSquared - 0.041833 * tCubed;
-}
-
-void Precess(double fromJD, Vector3 inVector, double toJD, Vector3& outVector) {
-  double zeta = 0.0;
-  double z = 0.0;
-  double theta = 0.0;
-  PrecessionAngles(fromJD, toJD, zeta, z, theta);
-  zeta /= ArcsecondsPerRadian;
-  z /= ArcsecondsPerRadian;
-  theta /= ArcsecondsPerRadian;
-  const detail::PrecessionTrig p = {std::cos(zeta), std::sin(zeta),  std::cos(z),
-                                    std::sin(z),    std::cos(theta), std::sin(theta)};
-  detail::ApplyPrecession(p, inVector, outVector);
-}
-
-void Nutate(double JD, int32_t direction, Vector3 inVector, Vector3& outVector) {
-  FundamentalArgumentArray args{};
-  double meanObliquity = 0.0;
-  double trueObliquity = 0.0;
-  double dpsi = 0.0;
-  double deps = 0.0;
-  detail::ObliquityAndNutation(JD, args, meanObliquity, trueObliquity, dpsi, deps);
-
-  const double meanRadians = meanObliquity * DegreeToRadian;
-  const double trueRadians = trueObliquity * DegreeToRadian;
-  const double dpsiRadians = dpsi / ArcsecondsPerRadian;
-  detail::ApplyNutation(std::cos(meanRadians), std::sin(meanRadians), std::cos(trueRadians), std::sin(trueRadians),
-                        std::cos(dpsiRadians), std::sin(dpsiRadians), direction, inVector, outVector);
 }
 
 void Aberrate(Vector3 position, Vector3 observerVelocity, double lightTime, Vector3& outPosition) {
@@ -73,45 +44,6 @@ void Aberrate(Vector3 position, Vector3 observerVelocity, double lightTime, Vect
   for (int i = 0; i < 3; ++i) outPosition[i] = (g * position[i] + q * observerVelocity[i]) / r;
 }
 
-void RaDecToVector(double rightAscension, double declination, double distance, Vector3& outVector) {
-  const double delta = declination * DegreeToRadian;
-  // Radians per hour of right ascension (0.26179938779914946).
-  constexpr double radiansPerHour = DegreesPerHour * DegreeToRadian;
-  const double alpha = rightAscension * radiansPerHour;
-  outVector[0] = distance * std::cos(delta) * std::cos(alpha);
-  outVector[1] = distance * std::cos(delta) * std::sin(alpha);
-  outVector[2] = distance * std::sin(delta);
-}
-
-namespace {
-
-// Amplitudes of the two periodic terms of TDB − TT, seconds: the Earth's
-// eccentric anomaly, and the difference of the mean longitudes of the Sun and
-// Jupiter.
-constexpr double TdbEccentricTerm = 0.001658;
-constexpr double TdbJupiterTerm = 0.00002073;
-
-// The Sun's mean anomaly g (radians) and the difference of the mean longitudes
-// of the Sun and of Jupiter (radians) at tdbJD.
-struct TdbArguments {
-  double meanAnomaly;
-  double longitudeDifference;
-};
-
-// Angles in arcseconds are reduced to one turn by Reduce.
-template <typename Reduce>
-TdbArguments TdbArgumentsAt(double tdbJD, Reduce reduce) {
-  const double d = tdbJD - J2000;
-  // Mean anomaly of the Sun, radians.
-  const double g = reduce((357.51716 + 0.985599987 * d) * ArcsecondsPerDegree) / ArcsecondsPerRadian;
-  // Mean longitudes of the Sun and of Jupiter, arcseconds.
-  const double meanLongitudeSun = reduce((280.46435 + 0.9856091 * d) * ArcsecondsPerDegree);
-  const double meanLongitudeJupiter = reduce((34.40438 + 0.083086762 * d) * ArcsecondsPerDegree);
-  return {g, meanLongitudeSun / ArcsecondsPerRadian - meanLongitudeJupiter / ArcsecondsPerRadian};
-}
-
-}  // namespace
-
 namespace detail {
 
 double FastTdbMinusTt(double tdbJD) {
@@ -132,15 +64,5 @@ double FastTdbMinusTt(double tdbJD) {
 }
 
 }  // namespace detail
-
-void TdbToTt(double tdbJD, double& ttJD, double& secondsDifference) {
-  const TdbArguments arguments = TdbArgumentsAt(tdbJD, [](double x) { return FloorRemainder(x, ArcsecondsPerTurn); });
-  const double g = arguments.meanAnomaly;
-  // Eccentric anomaly to second order in the eccentricity.
-  const double e = g + EarthOrbitEccentricity * std::sin(g) +
-                   0.5 * EarthOrbitEccentricity * EarthOrbitEccentricity * std::sin(2.0 * g);
-  secondsDifference = TdbEccentricTerm * std::sin(e) + TdbJupiterTerm * std::sin(arguments.longitudeDifference);
-  ttJD = tdbJD - secondsDifference / SecondsPerDay;
-}
 
 }  // namespace ModuleQuenboXelmar

@@ -1,13 +1,10 @@
-#include "nutation.h"
-
+// The IAU 1980 nutation in longitude and obliquity (106 terms) from the sines
+// and cosines of its five base angles.
 #include <cmath>
 #include <utility>
 
 #include "astronomy_internal.h"
 #include "constants.h"
-#include "day_numbers.h"
-#include "fast_trig.h"
-#include "series_tables.h"
 
 namespace ModuleQuenboXelmar {
 
@@ -84,10 +81,11 @@ inline void AddTerms(SeriesSums& s, const AngleTable& t) {
   if constexpr (K < NutationOblRate.size()) s.oblRate += NutationOblRate[K] * t.cosine[NutationOblRateIndex[K]];
 }
 
-using detail::NutationBaseAngleCount;
+}  // namespace
 
-// The five base angles (1 + m) × argument k, angles 0..4 of the series.
-void BaseAngles(const FundamentalArgumentArray& args, double* angle) {
+namespace detail {
+
+void NutationBaseAngles(const FundamentalArgumentArray& args, double* angle) {
   for (std::size_t j = 0; j < NutationBaseAngleCount; ++j) {
     const int k = NutationBaseArgs[2 * j];
     const int m = NutationBaseArgs[2 * j + 1];
@@ -95,8 +93,13 @@ void BaseAngles(const FundamentalArgumentArray& args, double* angle) {
   }
 }
 
-// Δψ and Δε (arcseconds) at T from the sines and cosines of the base angles.
-void NutationFromBase(double T, const double* sine, const double* cosine, double& dpsi, double& deps) {
+void FastNutationBaseAngles(double T, double* angle) {
+  FundamentalArgumentArray args{};
+  FundamentalArgumentsWith(T, args, [](double x) { return FastFloorRemainder(x, FullTurn, 1.0 / FullTurn); });
+  NutationBaseAngles(args, angle);
+}
+
+void NutationFromBaseAngles(double T, const double* sine, const double* cosine, double& dpsi, double& deps) {
   AngleTable t;
   for (std::size_t j = 0; j < NutationBaseAngleCount; ++j) {
     t.sine[j] = sine[j];
@@ -115,82 +118,6 @@ void NutationFromBase(double T, const double* sine, const double* cosine, double
   deps = (sums.obl + T * sums.oblRate) / NutationUnitsPerArcsecond;
 }
 
-// Δψ and Δε (arcseconds) at T from fundamental arguments already computed for
-// T: the base angles' sines and cosines are the only ones evaluated.
-void NutationFromArguments(double T, const FundamentalArgumentArray& args, double& dpsi, double& deps) {
-  double angle[NutationBaseAngleCount];
-  BaseAngles(args, angle);
-  double sine[NutationBaseAngleCount];
-  double cosine[NutationBaseAngleCount];
-  for (std::size_t j = 0; j < NutationBaseAngleCount; ++j) {
-    cosine[j] = std::cos(angle[j]);
-    sine[j] = std::sin(angle[j]);
-  }
-  NutationFromBase(T, sine, cosine, dpsi, deps);
-}
-
-// The fundamental arguments at T, each reduced to [0, 2π) by Reduce.
-template <typename Reduce>
-void FundamentalArgumentsWith(double T, FundamentalArgumentArray& args, Reduce reduce) {
-  // l, mean anomaly of the Moon.
-  args[0] = reduce(2.35554839354394 + T * (8328.6914228839 + T * (0.000151795163555396 + 3.10280755910103e-7 * T)));
-  // l′, mean anomaly of the Sun.
-  args[1] = reduce(6.24003593932602 + T * (628.301956024184 + T * (-2.79737494000202e-6 - 5.81776417331443e-8 * T)));
-  // F, mean argument of latitude of the Moon.
-  args[2] = reduce(1.62790193397196 + T * (8433.46615831845 + T * (5.3329504922049e-8 * T - 6.42717497046912e-5)));
-  // D, mean elongation of the Moon from the Sun.
-  args[3] = reduce(5.19846951357992 + T * (7771.37714617064 + T * (9.21145994108118e-8 * T - 3.34085107652581e-5)));
-  // Ω, mean longitude of the Moon's ascending node.
-  args[4] = reduce(2.18243862436099 + T * (T * (3.61428599267159e-5 + 3.87850944887629e-8 * T) - 33.7570459337535));
-}
-
-}  // namespace
-
-void FundamentalArguments(double T, FundamentalArgumentArray& args) {
-  FundamentalArgumentsWith(T, args, [](double x) { return FloorRemainder(x, FullTurn); });
-}
-
-void NutationAngles(double T, double& dpsi, double& deps) {
-  FundamentalArgumentArray args{};
-  FundamentalArguments(T, args);
-  NutationFromArguments(T, args, dpsi, deps);
-}
-
-namespace detail {
-
-void FastNutationBaseAngles(double T, double* angle) {
-  FundamentalArgumentArray args{};
-  FundamentalArgumentsWith(T, args, [](double x) { return FastFloorRemainder(x, FullTurn, 1.0 / FullTurn); });
-  BaseAngles(args, angle);
-}
-
-void FastNutationFromBaseAngles(double T, const double* sine, const double* cosine, double& dpsi, double& deps) {
-  NutationFromBase(T, sine, cosine, dpsi, deps);
-}
-
-void ObliquityAndNutation(double JD, FundamentalArgumentArray& args, double& meanObliquity, double& trueObliquity,
-                          double& dpsi, double& deps) {
-  const double T = (JD - J2000) / DaysPerJulianCentury;
-  FundamentalArguments(T, args);
-  NutationFromArguments(T, args, dpsi, deps);
-  // Mean obliquity (IAU 1976), arcseconds; T² and T³ as the powers T·T and T·T·T.
-  const double T2 = T * T;
-  const double T3 = T2 * T;
-  const double epsilon0 = ObliquityAtJ2000Arcseconds - ObliquityRateT * T - ObliquityRateT2 * T2 + ObliquityRateT3 * T3;
-  trueObliquity = (epsilon0 + deps) / ArcsecondsPerDegree;
-  meanObliquity = epsilon0 / ArcsecondsPerDegree;
-}
-
 }  // namespace detail
-
-void EarthTilt(double JD, double& meanObliquity, double& trueObliquity, double& equationOfEquinoxes, double& dpsi,
-               double& deps) {
-  FundamentalArgumentArray args{};
-  detail::ObliquityAndNutation(JD, args, meanObliquity, trueObliquity, dpsi, deps);
-  const double omega = args[4];
-  equationOfEquinoxes =
-      (dpsi * std::cos(meanObliquity * DegreeToRadian) + 0.00264 * std::sin(omega) + 0.000063 * std::sin(2.0 * omega)) /
-      DegreesPerHour;
-}
 
 }  // namespace ModuleQuenboXelmar

@@ -12,13 +12,14 @@
 // Tables of the giant planets: Jupiter, Saturn, Uranus and Neptune on circular
 // orbits, for the offset of the Sun from the solar-system barycentre.
 //
-// SolarSeries: the 50-term series for the Sun's geometric longitude and
+// The solar series: the 50-term series for the Sun's geometric longitude and
 // distance of Bretagnon and Simon's planetary tables.
 //
 // All tables are constant data, present from program start and never written.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace ModuleQuenboXelmar {
@@ -102,14 +103,6 @@ inline constexpr std::array<double, 4> PlanetMeanLongitude = {0.60047, 0.871693,
 // Mean motion, radians per day.
 inline constexpr std::array<double, 4> PlanetMeanMotion = {0.001450138, 0.0005841727, 0.0002047497, 0.0001043891};
 
-// The 50-term solar series, one term per row: (l_i, r_i, α_i, ν_i) = the
-// longitude amplitude in 1e-7 radian, the distance amplitude in 1e-7 AU, the
-// phase in radians and the frequency in radians per 10000 Julian years.  With
-// U = (JD − 2451545) / 3652500, term i adds l_i sin(α_i + ν_i U) to the
-// longitude sum and r_i cos(α_i + ν_i U) to the distance sum.  Row 7 is a
-// pure distance term; row 11, with the period of the synodic month, carries the
-// Earth's monthly motion about the Earth–Moon barycentre, so the series
-// describes the Earth's centre.
 // The mean terms the series is added to: the Sun's geometric longitude at
 // J2000.0 (radians) and its rate (radians per 10000 Julian years, precession
 // included, since the series refers to the mean equinox of date), and the
@@ -118,57 +111,43 @@ inline constexpr double SolarLongitudeAtJ2000 = 4.9353929;
 inline constexpr double SolarLongitudeRate = 62833.196168;
 inline constexpr double SolarMeanDistance = 1.0001026;
 
-inline constexpr std::array<std::array<double, 4>, 50> SolarSeries = {{
-    {403406, 0, 4.721964, 1.621043},
-    {195207, -97597, 5.937458, 62830.348067},
-    {119433, -59715, 1.115589, 62830.821524},
-    {112392, -56188, 5.781616, 62829.634302},
-    {3891, -1556, 5.5474, 125660.5691},
-    {2819, -1126, 1.512, 125660.9845},
-    {1721, -861, 4.1897, 62832.4766},
-    {0, 941, 1.163, 0.813},
-    {660, -264, 5.415, 125659.31},
-    {350, -163, 4.315, 57533.85},
-    {334, 0, 4.553, -33.931},
-    {314, 309, 5.198, 777137.715},
-    {268, -158, 5.989, 78604.191},
-    {242, 0, 2.911, 5.412},
-    {234, -54, 1.423, 39302.098},
-    {158, 0, 0.061, -34.861},
-    {132, -93, 2.317, 115067.698},
-    {129, -20, 3.193, 15774.337},
-    {114, 0, 2.828, 5296.67},
-    {99, -47, 0.52, 58849.27},
-    {93, 0, 4.65, 5296.11},
-    {86, 0, 4.35, -3980.7},
-    {78, -33, 2.75, 52237.69},
-    {72, -32, 4.5, 55076.47},
-    {68, 0, 3.23, 261.08},
-    {64, -10, 1.22, 15773.85},
-    {46, -16, 0.14, 188491.03},
-    {38, 0, 3.44, -7756.55},
-    {37, 0, 4.37, 264.89},
-    {32, -24, 1.14, 117906.27},
-    {29, -13, 2.84, 55075.75},
-    {28, 0, 5.96, -7961.39},
-    {27, -9, 5.09, 188489.81},
-    {27, 0, 1.72, 2132.19},
-    {25, -17, 2.56, 109771.03},
-    {24, -11, 1.92, 54868.56},
-    {21, 0, 0.09, 25443.93},
-    {21, 31, 5.98, -55731.43},
-    {20, -10, 4.03, 60697.74},
-    {18, 0, 4.27, 2132.79},
-    {17, -12, 0.79, 109771.63},
-    {14, 0, 4.24, -7752.82},
-    {13, -5, 2.01, 188491.91},
-    {13, 0, 2.65, 207.81},
-    {13, 0, 4.98, 29424.63},
-    {12, 0, 0.93, -7.99},
-    {10, 0, 2.21, 46941.14},
-    {10, 0, 3.59, -68.29},
-    {10, 0, 1.5, 21463.25},
-    {10, -9, 2.55, 157208.4},
-}};
+// The 50-term solar series, one column per quantity, term i (0 .. 49) at
+// index i of each: (l_i, r_i, α_i, ν_i) = the longitude amplitude in 1e-7
+// radian, the distance amplitude in 1e-7 AU, the phase in radians and the
+// frequency in radians per 10000 Julian years.  With U = (JD − 2451545) /
+// 3652500, term i adds l_i sin(α_i + ν_i U) to the longitude sum and
+// r_i cos(α_i + ν_i U) to the distance sum.  Term 7 is a pure distance term;
+// term 11, with the period of the synodic month, carries the Earth's monthly
+// motion about the Earth–Moon barycentre, so the series describes the Earth's
+// centre.
+inline constexpr std::size_t SolarSeriesTerms = 50;
+
+// Longitude amplitudes l_i, 1e-7 radian.
+inline constexpr std::array<double, SolarSeriesTerms> SolarSeriesLongitude = {
+    403406, 195207, 119433, 112392, 3891, 2819, 1721, 0,  660, 350, 334, 314, 268, 242, 234, 158, 132,
+    129,    114,    99,     93,     86,   78,   72,   68, 64,  46,  38,  37,  32,  29,  28,  27,  27,
+    25,     24,     21,     21,     20,   18,   17,   14, 13,  13,  13,  12,  10,  10,  10,  10};
+
+// Distance amplitudes r_i, 1e-7 AU.
+inline constexpr std::array<double, SolarSeriesTerms> SolarSeriesDistance = {
+    0,   -97597, -59715, -56188, -1556, -1126, -861, 941, -264, -163, 0, 309, -158, 0,   -54, 0,  -93,
+    -20, 0,      -47,    0,      0,     -33,   -32,  0,   -10,  -16,  0, 0,   -24,  -13, 0,   -9, 0,
+    -17, -11,    0,      31,     -10,   0,     -12,  0,   -5,   0,    0, 0,   0,    0,   0,   -9};
+
+// Phases α_i, radians.
+inline constexpr std::array<double, SolarSeriesTerms> SolarSeriesPhase = {
+    4.721964, 5.937458, 1.115589, 5.781616, 5.5474, 1.512, 4.1897, 1.163, 5.415, 4.315, 4.553, 5.198, 5.989,
+    2.911,    1.423,    0.061,    2.317,    3.193,  2.828, 0.52,   4.65,  4.35,  2.75,  4.5,   3.23,  1.22,
+    0.14,     3.44,     4.37,     1.14,     2.84,   5.96,  5.09,   1.72,  2.56,  1.92,  0.09,  5.98,  4.03,
+    4.27,     0.79,     4.24,     2.01,     2.65,   4.98,  0.93,   2.21,  3.59,  1.5,   2.55};
+
+// Frequencies ν_i, radians per 10000 Julian years.
+inline constexpr std::array<double, SolarSeriesTerms> SolarSeriesFrequency = {
+    1.621043, 62830.348067, 62830.821524, 62829.634302, 125660.5691, 125660.9845, 62832.4766, 0.813,      125659.31,
+    57533.85, -33.931,      777137.715,   78604.191,    5.412,       39302.098,   -34.861,    115067.698, 15774.337,
+    5296.67,  58849.27,     5296.11,      -3980.7,      52237.69,    55076.47,    261.08,     15773.85,   188491.03,
+    -7756.55, 264.89,       117906.27,    55075.75,     -7961.39,    188489.81,   2132.19,    109771.03,  54868.56,
+    25443.93, -55731.43,    60697.74,     2132.79,      109771.63,   -7752.82,    188491.91,  207.81,     29424.63,
+    -7.99,    46941.14,     -68.29,       21463.25,     157208.4};
 
 }  // namespace ModuleQuenboXelmar

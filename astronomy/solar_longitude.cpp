@@ -56,7 +56,7 @@ SolarLongitudeSample SampleSolarLongitude(double JD) {
   // small angles from there.
   double dpsi = 0.0;
   double deps = 0.0;
-  FastNutationFromBaseAngles(T, &extra.sine[3], &extra.cosine[3], dpsi, deps);
+  NutationFromBaseAngles(T, &extra.sine[3], &extra.cosine[3], dpsi, deps);
   const double cosMean = earth.cosMeanObliquity;
   const double sinMean = earth.sinMeanObliquity;
   double sinTrue = 0.0;
@@ -103,15 +103,16 @@ double ApproximateSolarLongitude(double JD, double& degreesPerDay) {
   alignas(32) double angle[EstimateAngles] = {};
   alignas(32) double sine[EstimateAngles];
   alignas(32) double cosine[EstimateAngles];
-  for (std::size_t row = 0; row < EstimateRows; ++row) angle[row] = U * SolarSeries[row][3] + SolarSeries[row][2];
+  for (std::size_t row = 0; row < EstimateRows; ++row)
+    angle[row] = U * SolarSeriesFrequency[row] + SolarSeriesPhase[row];
   SinCosAll(angle, sine, cosine);
   double longitudeSum = 0.0;
   double distanceSum = 0.0;
   double rateSum = 0.0;
   for (std::size_t row = 0; row < EstimateRows; ++row) {
-    longitudeSum += sine[row] * SolarSeries[row][0];
-    distanceSum += cosine[row] * SolarSeries[row][1];
-    rateSum += cosine[row] * (SolarSeries[row][0] * SolarSeries[row][3]);
+    longitudeSum += sine[row] * SolarSeriesLongitude[row];
+    distanceSum += cosine[row] * SolarSeriesDistance[row];
+    rateSum += cosine[row] * (SolarSeriesLongitude[row] * SolarSeriesFrequency[row]);
   }
   const double distance = SolarMeanDistance + SolarSeriesUnit * distanceSum;
   const double lambda =
@@ -121,7 +122,5 @@ double ApproximateSolarLongitude(double JD, double& degreesPerDay) {
 }
 
 }  // namespace detail
-
-double SolarLongitudeFromWinterSolstice(double JD) { return detail::SampleSolarLongitude(JD).degrees; }
 
 }  // namespace ModuleQuenboXelmar

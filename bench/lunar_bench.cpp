@@ -1,34 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <vector>
-
-#include "lunar_record.h"
-#include "month_summary.h"
+#include "lunar_year.h"
 #include "solar_terms.h"
 
 using namespace ModuleQuenboXelmar;
-
-// A year not cached: every iteration asks for another year.
-static void BM_ComputeLunarYear_Cold(benchmark::State& state) {
-  int year = 1900;
-  for (auto _ : state) {
-    ComputeLunarYear(year);
-    benchmark::DoNotOptimize(LunarYearRecord.NewMoons.data());
-    year = year == 2100 ? 1900 : year + 1;
-  }
-}
-BENCHMARK(BM_ComputeLunarYear_Cold)->Unit(benchmark::kMicrosecond);
-
-static void BM_MonthSummary_Cached(benchmark::State& state) {
-  std::vector<std::string> summary;
-  ComputeLunarYear(2012);
-  for (auto _ : state) {
-    MonthSummary(2012, 5, summary);
-    benchmark::DoNotOptimize(summary.data());
-  }
-}
-BENCHMARK(BM_MonthSummary_Cached)->Unit(benchmark::kMicrosecond);
 
 // The 25 term searches of a year (the solstice before it and its 24 terms),
 // with the evaluations of the apparent solar longitude they take per year.

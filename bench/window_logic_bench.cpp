@@ -11,7 +11,7 @@ static void BM_BuildYearTable(benchmark::State& state) {
   int year = 1900;
   for (auto _ : state) {
     table.BuildYearTable(static_cast<int16_t>(year));
-    benchmark::DoNotOptimize(table.List汇总.data());
+    benchmark::DoNotOptimize(table.List汇总().data());
     year = year == 2100 ? 1900 : year + 1;
   }
 }
@@ -24,7 +24,7 @@ static void BM_AllYearTables(benchmark::State& state) {
     YearTable table;
     for (int year = int(wannianli::FirstYear); year <= int(wannianli::LastYear); ++year) {
       table.BuildYearTable(static_cast<int16_t>(year));
-      benchmark::DoNotOptimize(table.List汇总.data());
+      benchmark::DoNotOptimize(table.List汇总().data());
     }
   }
 }
@@ -37,26 +37,29 @@ static void BM_BuildYearTable_DaysKept(benchmark::State& state) {
   int year = 2012;
   for (auto _ : state) {
     table.BuildYearTable(static_cast<int16_t>(year));
-    benchmark::DoNotOptimize(table.List汇总.data());
+    benchmark::DoNotOptimize(table.List汇总().data());
     year = year == 2012 ? 2013 : 2012;
   }
 }
 BENCHMARK(BM_BuildYearTable_DaysKept)->Unit(benchmark::kMicrosecond);
 
-static void BM_SixCharacters_YearHeld(benchmark::State& state) {
-  YearTable table;
-  DateConversions conversions(table);
+// The conversions in the calendar's own rule and simplified names.
+struct Conversions final : DateConversions {
+  wannianli::TimeScale Scale() const override { return wannianli::TimeScale::Dynamical; }
+  wannianli::Script Script() const override { return wannianli::Script::Simplified; }
+};
+
+static void BM_SixCharacters(benchmark::State& state) {
+  const Conversions conversions;
   conversions.获取公历的干支六字(QDate(2012, 12, 21));
   for (auto _ : state) benchmark::DoNotOptimize(conversions.获取公历的干支六字(QDate(2012, 12, 21)));
 }
-BENCHMARK(BM_SixCharacters_YearHeld)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SixCharacters)->Unit(benchmark::kMicrosecond);
 
 static void Search(benchmark::State& state, QDate from, QDate to) {
-  for (auto _ : state) {
-    YearTable table;
-    DateConversions conversions(table);
+  const Conversions conversions;
+  for (auto _ : state)
     benchmark::DoNotOptimize(干支六字转公历日期(conversions, QStringLiteral("壬辰年 壬子月 丙辰日"), from, to));
-  }
 }
 BENCHMARK_CAPTURE(Search, InitialRange, QDate(1600, 1, 1), QDate(2100, 12, 31))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Search, WholeRange, ToQDate(wannianli::FirstDay), ToQDate(wannianli::LastDay))

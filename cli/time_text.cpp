@@ -12,14 +12,6 @@ using namespace std::chrono;
 
 std::string DateKeyText(sys_days day) { return wannianli::IsoDateText(day); }
 
-std::string DateWordsText(sys_days day) {
-  const year_month_day date{day};
-  char text[48];
-  std::snprintf(text, sizeof text, "%04d年%02u月%02u日", int(date.year()), unsigned(date.month()),
-                unsigned(date.day()));
-  return text;
-}
-
 std::string TermLocalText(double julianDay) {
   // The day number is the whole Julian day of the day's noon, so the day
   // begins at day number − 0.5; seconds are truncated, so the date always

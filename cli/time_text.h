@@ -10,9 +10,6 @@
 // yyyy-mm-dd, as the library writes a day (wannianli::IsoDateText).
 std::string DateKeyText(std::chrono::sys_days day);
 
-// yyyy年mm月dd日
-std::string DateWordsText(std::chrono::sys_days day);
-
 // The local date and time of a solar term, "yyyy-mm-dd hh:mm:ss" (seconds
 // truncated), read from its local Julian day: China's civil time of the day
 // (Beijing's local mean time before 1928), with no offset written, as the

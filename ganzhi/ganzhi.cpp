@@ -1,88 +1,97 @@
 #include "ganzhi.h"
 
-#include <cstdlib>
+#include <optional>
 
 #include "local_clock.h"
+#include "name_data.h"
+#include "wannianli/calendar.h"
 
 namespace Module干支 {
 
 namespace {
 
-constexpr size_t kCharBytes = 3;  // every character of these tables is 3 bytes in UTF-8
+using namespace wannianli::detail;
 
-// Character at 1-based position p of a text of 3-byte characters.
-std::string CharacterAt(std::string_view text, int p) {
-  return std::string(text.substr(static_cast<size_t>(p - 1) * kCharBytes, kCharBytes));
+constexpr auto kStemText = Join<JoinedSize(kStemNames)>(kStemNames);
+constexpr auto kBranchText = Join<JoinedSize(kBranchNames)>(kBranchNames);
+constexpr auto kNayinText = Join<JoinedSize(kNayinNames)>(kNayinNames);
+// The branches from 寅, the first month's, on: 寅 卯 … 亥 子 丑.
+constexpr auto kMonthBranchOrder = [] {
+  JoinedText<JoinedSize(kBranchNames)> text;
+  for (std::size_t i = 0; i < 12; ++i) text += kBranchNames[(i + 2) % 12];
+  return text;
+}();
+
+// The stem 0 .. 9 or the branch 0 .. 11 that a character names.
+std::optional<int> StemOf(std::string_view character) {
+  for (int stem = 0; stem < 10; ++stem)
+    if (wannianli::StemName(stem) == character) return stem;
+  return std::nullopt;
+}
+std::optional<int> BranchOf(std::string_view character) {
+  for (int branch = 0; branch < 12; ++branch)
+    if (wannianli::BranchName(branch) == character) return branch;
+  return std::nullopt;
 }
 
-int PositionIn(std::string_view text, std::string_view character) {
-  if (character.size() != kCharBytes) return 0;
-  for (size_t i = 0; i + kCharBytes <= text.size(); i += kCharBytes)
-    if (text.substr(i, kCharBytes) == character) return static_cast<int>(i / kCharBytes) + 1;
-  return 0;
-}
+// A pair with the given stem: the month and hour rules read only the stem of
+// the year's or the day's pair.
+wannianli::Ganzhi PairWithStem(int stem) { return *wannianli::Ganzhi::Of(stem, stem); }
 
-// Stem position t after the reduction of the month and hour rules.
-std::string StemAfterReduction(int t) {
-  if (t > 20) t -= 20;
-  if (t > 10) t -= 10;
-  return CharacterAt(StemText, t);
-}
+std::string Text(wannianli::Ganzhi ganzhi) { return std::string(wannianli::Name(ganzhi)); }
 
 }  // namespace
 
+constexpr std::string_view StemText = kStemText.View();
+constexpr std::string_view BranchText = kBranchText.View();
+constexpr std::string_view MonthBranchOrder = kMonthBranchOrder.View();
+constexpr std::string_view NayinText = kNayinText.View();
+
+constexpr std::array<std::string_view, 61> GanzhiNames = [] {
+  std::array<std::string_view, 61> names{};
+  for (std::size_t n = 1; n <= 60; ++n) names[n] = kGanzhiNames[n - 1];
+  return names;
+}();
+
+constexpr std::array<std::string_view, 61> NayinNames = [] {
+  std::array<std::string_view, 61> names{};
+  for (std::size_t n = 1; n <= 60; ++n) names[n] = kNayinNames[(n - 1) / 2];
+  return names;
+}();
+
 int GanzhiPosition(std::string_view name) {
-  for (int n = 1; n <= 60; ++n)
-    if (GanzhiNames[n] == name) return n;
-  return 0;
+  const std::optional<wannianli::Ganzhi> ganzhi = wannianli::ParseGanzhi(name);
+  return ganzhi ? ganzhi->Position() : 0;
 }
 
 std::string CycleShift(std::string_view name, int16_t offset) {
-  const int k = GanzhiPosition(name);
-  int j;
-  if (offset >= 0) {
-    j = k + offset % 60;
-    if (j > 60) j -= 60;
-  } else {
-    j = k - std::abs(offset) % 60;
-    if (j <= 0) j += 60;
-  }
-  return std::string(GanzhiNames[j]);
+  const std::optional<wannianli::Ganzhi> ganzhi = wannianli::ParseGanzhi(name);
+  if (!ganzhi && offset >= 0 && offset % 60 == 0) return {};
+  return Text(ganzhi.value_or(wannianli::Ganzhi::AtPosition(0)) + offset);
 }
 
-std::string YearGanzhi(int16_t year) {
-  const auto offset = static_cast<int16_t>((year - 1924) % 60);
-  return CycleShift("甲子", offset);
-}
+std::string YearGanzhi(int16_t year) { return Text(wannianli::YearGanzhi(year)); }
 
 std::string DayGanzhi(std::chrono::year_month_day date) {
-  using namespace std::chrono;
-  const auto d = (sys_days{date} - sys_days{1978y / October / 29}).count();
-  return CycleShift("甲子", static_cast<int16_t>(d % 60));
+  return Text(wannianli::DayGanzhi(std::chrono::sys_days{date}));
 }
 
 std::string MonthGanzhi(std::string_view yearStem, std::string_view monthBranch) {
-  const int m = PositionIn(MonthBranchOrder, monthBranch);
-  const int stem = PositionIn(StemText, yearStem);
-  if (m == 0 || stem == 0) return {};
-  static constexpr int kFirstMonthStem[10] = {3, 5, 7, 9, 1, 3, 5, 7, 9, 1};
-  return StemAfterReduction(kFirstMonthStem[stem - 1] + m - 1) + CharacterAt(MonthBranchOrder, m);
+  const std::optional<int> stem = StemOf(yearStem);
+  const std::optional<int> branch = BranchOf(monthBranch);
+  if (!stem || !branch) return {};
+  return Text(wannianli::MonthGanzhi(PairWithStem(*stem), *branch));
 }
 
 std::string HourGanzhi(std::string_view dayStem, std::string_view hourBranch) {
-  const int h = PositionIn(BranchText, hourBranch);
-  const int stem = PositionIn(StemText, dayStem);
-  if (h == 0 || stem == 0) return {};
-  static constexpr int kFirstHourStem[10] = {1, 3, 5, 7, 9, 1, 3, 5, 7, 9};
-  return StemAfterReduction(kFirstHourStem[stem - 1] + h - 1) + std::string(hourBranch);
+  const std::optional<int> stem = StemOf(dayStem);
+  const std::optional<int> branch = BranchOf(hourBranch);
+  if (!stem || !branch) return {};
+  return Text(wannianli::HourGanzhi(PairWithStem(*stem), *branch));
 }
 
 std::string BranchAtTimeOfDay(std::chrono::seconds timeOfDay) {
-  const long long t = timeOfDay.count();
-  std::string branch = CharacterAt(BranchText, 1);
-  for (int i = 1; i <= 11; ++i)
-    if ((2 * i - 1) * 3600LL <= t && t < (2 * i + 1) * 3600LL) branch = CharacterAt(BranchText, i + 1);
-  return branch;
+  return std::string(wannianli::BranchName(wannianli::DoubleHourOf(timeOfDay)));
 }
 
 std::string CurrentHourBranch() { return BranchAtTimeOfDay(ModuleQuenboXelmar::LocalNow().timeOfDay); }

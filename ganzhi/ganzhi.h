@@ -1,6 +1,8 @@
 // Stems and branches (干支): the sixty cycle names with their 纳音 and the
-// cycle arithmetic of years, months, days and double-hours.  Texts are UTF-8;
-// a stem or a branch is one character, a cycle name two.
+// cycle arithmetic of years, months, days and double-hours, as texts.  Texts
+// are UTF-8; a stem or a branch is one character, a cycle name two.  The
+// calendar library (wannianli) holds the names and every rule; these
+// procedures read and write its values as texts.
 #pragma once
 
 #include <array>
@@ -11,35 +13,28 @@
 
 namespace Module干支 {
 
-inline constexpr std::string_view StemText = "甲乙丙丁戊己庚辛壬癸";
-inline constexpr std::string_view BranchText = "子丑寅卯辰巳午未申酉戌亥";
-inline constexpr std::string_view MonthBranchOrder = "寅卯辰巳午未申酉戌亥子丑";
-inline constexpr std::string_view NayinText =
-    "海中金炉中火大林木路旁土剑锋金山头火涧下水城墙土白腊金杨柳木泉中水屋上土霹雳火松柏木常流水沙中金"
-    "山下火平地木壁上土金箔金佛灯火天河水大驿土钗钏金桑松木大溪水沙中土天上火石榴木大海水";
+// 甲乙丙丁戊己庚辛壬癸; 子丑寅卯辰巳午未申酉戌亥; the branches from the first
+// month's 寅 on; the thirty 纳音 run together (90 characters).
+extern const std::string_view StemText;
+extern const std::string_view BranchText;
+extern const std::string_view MonthBranchOrder;
+extern const std::string_view NayinText;
 
 // The sixty cycle names, entries 1 .. 60 (1 甲子 .. 60 癸亥); entry 0 is empty.
 // Constant data: ready before any call.
-inline constexpr std::array<std::string_view, 61> GanzhiNames = {
-    "",     "甲子", "乙丑", "丙寅", "丁卯", "戊辰", "己巳", "庚午", "辛未", "壬申", "癸酉",  //
-    "甲戌", "乙亥", "丙子", "丁丑", "戊寅", "己卯", "庚辰", "辛巳", "壬午", "癸未",          //
-    "甲申", "乙酉", "丙戌", "丁亥", "戊子", "己丑", "庚寅", "辛卯", "壬辰", "癸巳",          //
-    "甲午", "乙未", "丙申", "丁酉", "戊戌", "己亥", "庚子", "辛丑", "壬寅", "癸卯",          //
-    "甲辰", "乙巳", "丙午", "丁未", "戊申", "己酉", "庚戌", "辛亥", "壬子", "癸丑",          //
-    "甲寅", "乙卯", "丙辰", "丁巳", "戊午", "己未", "庚申", "辛酉", "壬戌", "癸亥"};
+extern const std::array<std::string_view, 61> GanzhiNames;
 
 // The 纳音 of each cycle name, entries 1 .. 60: entries 2k − 1 and 2k share the
 // k-th three characters of NayinText.  Entry 0 is empty.
-inline constexpr std::array<std::string_view, 61> NayinNames = [] {
-  std::array<std::string_view, 61> names{};
-  for (size_t n = 1; n <= 60; ++n) names[n] = NayinText.substr((n - 1) / 2 * 9, 9);
-  return names;
-}();
+extern const std::array<std::string_view, 61> NayinNames;
 
 // Position 1 .. 60 of a cycle name in GanzhiNames, 0 for a text that is none.
 int GanzhiPosition(std::string_view name);
 
-// The cycle name offset steps after name (before it when negative).
+// The cycle name offset steps after name (before it when negative).  A text
+// that is no cycle name counts as position 0, the place before 甲子: an offset
+// that is a whole number of cycles (0 included) gives the empty text, any
+// other offset the name at offset mod 60 (−1: 癸亥).
 std::string CycleShift(std::string_view name, int16_t offset);
 
 // The name of the Gregorian year number itself (1924 is 甲子).
@@ -57,7 +52,8 @@ std::string MonthGanzhi(std::string_view yearStem, std::string_view monthBranch)
 std::string HourGanzhi(std::string_view dayStem, std::string_view hourBranch);
 
 // The branch of the double-hour that a local time of day (seconds after
-// midnight) falls in: 子 from 23:00 to 01:00, 丑 from 01:00, … 亥 from 21:00.
+// midnight, taken modulo one day) falls in: 子 from 23:00 to 01:00, 丑 from
+// 01:00, … 亥 from 21:00.
 std::string BranchAtTimeOfDay(std::chrono::seconds timeOfDay);
 
 // The branch of the current local time, read through the replaceable clock.

@@ -130,10 +130,6 @@ SolarLongitudeCrossing FindSolarLongitude(double near, double target) {
 
 }  // namespace detail
 
-double SolarLongitudeSearch(double a, double b, double target) {
-  return detail::FindSolarLongitude((a + b) / 2.0, target).instant;
-}
-
 namespace {
 double LocalOffset(int32_t year) { return year < 1928 ? LocalMeanTimeOffset : ZoneTimeOffset; }
 }  // namespace

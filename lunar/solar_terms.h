@@ -9,14 +9,6 @@
 
 namespace ModuleQuenboXelmar {
 
-// The instant (dynamical time) at which the apparent solar longitude counted
-// from the winter solstice reaches target (0 .. 360), to well within a
-// millisecond: the crossing nearest the middle of [a, b], wherever it lies.
-// At 90 and 270 the longitude jumps across the target as the Sun crosses the
-// equator (the sign of y decides the side); there the instant is that of the
-// crossing of the equator.
-double SolarLongitudeSearch(double a, double b, double target);
-
 namespace detail {
 
 // A search for a crossing of the apparent solar longitude, and what it found.
@@ -28,10 +20,14 @@ struct SolarLongitudeCrossing {
   double high = 0.0;     // estimate from the cheap longitude
 };
 
-// The crossing of target nearest the instant `near` (dynamical time): an
-// estimate from the cheap longitude, then secant steps on the full one inside
-// a bracket of a day either side of the estimate (bisection where they
-// stray).  found is false when the bracket holds no crossing.
+// The crossing of target (0 .. 360) by the apparent solar longitude counted
+// from the winter solstice nearest the instant `near` (dynamical time), to
+// well within a millisecond: an estimate from the cheap longitude, then secant
+// steps on the full one inside a bracket of a day either side of the estimate
+// (bisection where they stray).  found is false when the bracket holds no
+// crossing.  At 90 and 270 the longitude jumps across the target as the Sun
+// crosses the equator (the sign of y decides the side); there the instant is
+// that of the crossing of the equator.
 SolarLongitudeCrossing FindSolarLongitude(double near, double target);
 
 }  // namespace detail

@@ -39,9 +39,6 @@ inline constexpr double ArcsecondsPerTurn = DegreesPerTurn * ArcsecondsPerDegree
 // Hours and seconds in a day.
 inline constexpr double HoursPerDay = 24.0;
 inline constexpr double SecondsPerDay = 86400.0;
-// Degrees of the Earth's turn in one hour (15, exact): turns hours of right
-// ascension into degrees, and arcseconds into seconds of time.
-inline constexpr double DegreesPerHour = DegreesPerTurn / HoursPerDay;
 // The epoch J2000.0, 2000 January 1 12:00 dynamical time, as a Julian Day.
 inline constexpr double J2000 = 2451545.0;
 // Days in a Julian century: the time unit T of nutation and precession.
@@ -56,12 +53,12 @@ inline constexpr double DaysPerTenJulianMillennia = DaysPerJulianCentury * Centu
 // ---- The Earth's orbit and the ecliptic ---------------------------------
 
 // Mean obliquity of the ecliptic, IAU 1976, in arcseconds:
-//   ε0 = 84381.448 − 46.815 T − 0.00059 T² + 0.001813 T³   (T in Julian centuries).
+//   ε0 = atJ2000 − perT T − perT2 T² + perT3 T³   (T in Julian centuries).
 // The solar series and the nutation both use it, each summing in its own order.
-inline constexpr double ObliquityAtJ2000Arcseconds = 84381.448;
-inline constexpr double ObliquityRateT = 46.815;
-inline constexpr double ObliquityRateT2 = 0.00059;
-inline constexpr double ObliquityRateT3 = 0.001813;
+struct ObliquityPolynomial {
+  double atJ2000, perT, perT2, perT3;
+};
+inline constexpr ObliquityPolynomial MeanObliquityArcseconds = {84381.448, 46.815, 0.00059, 0.001813};
 // Eccentricity of the Earth's orbit at J2000.0, for the eccentric anomaly of
 // TDB − TT.
 inline constexpr double EarthOrbitEccentricity = 0.01671022;

@@ -33,15 +33,4 @@ double ArcTan2(double y, double x) {
   return x < 0.0 ? a + Pi : a;
 }
 
-double ArcSin(double x) {
-  if (x != 1.0 && x != -1.0) return std::atan(x / std::sqrt(-x * x + 1.0));
-  return (x > 0.0 ? 1.0 : -1.0) * Pi / 2.0;
-}
-
-bool IsLeapYear(int32_t year) {
-  const double y = static_cast<double>(year);
-  if (std::trunc(y / 100.0) * 100.0 == y) return std::trunc(y / 400.0) * 400.0 == y;
-  return std::trunc(y / 4.0) * 4.0 == y;
-}
-
 }  // namespace ModuleQuenboXelmar

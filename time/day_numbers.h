@@ -40,11 +40,6 @@ double NormalizedRadians(double degrees);
 // Arc tangent of y / x in [−π/2, 3π/2): points with x < 0 land in (π/2, 3π/2).
 double ArcTan2(double y, double x);
 
-// Arc sine through the arc tangent, in [−π/2, π/2].
-double ArcSin(double x);
-
-bool IsLeapYear(int32_t year);
-
 }  // namespace ModuleQuenboXelmar
 
 #include <cmath>

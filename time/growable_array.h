@@ -11,11 +11,6 @@
 namespace ModuleQuenboXelmar {
 
 template <class T>
-const T& FirstElement(const std::vector<T>& array) {
-  return array.front();
-}
-
-template <class T>
 const T& LastElement(const std::vector<T>& array) {
   return array.back();
 }

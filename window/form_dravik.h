@@ -79,7 +79,10 @@ class CalendarPanel : public QWidget {
   int wheelRemainder_ = 0;
 };
 
-class FormDravik : public QWidget {
+// The window's conversions (公历转为农历, 农历转为公历, 获取公历的干支六字,
+// 获取公历的干支八字, 获取公历的时辰顺序) are those of DateConversions, in the
+// window's time scale and script.
+class FormDravik : public QWidget, public DateConversions {
   Q_OBJECT
  public:
   explicit FormDravik(QWidget* parent = nullptr);
@@ -145,28 +148,19 @@ class FormDravik : public QWidget {
   // The time scale everything the window computes is reckoned in; remember
   // stores the choice for the next start.
   void SetTimeScale(wannianli::TimeScale scale, bool remember);
-  wannianli::TimeScale Scale() const { return view_.Scale(); }
+  wannianli::TimeScale Scale() const override { return view_.Scale(); }
 
   // The script the window writes in: its own texts and the calendar's names.
   // At start the one remembered from the context menu, else the one of the
   // locale (traditional for zh_TW, zh_HK, zh_MO and zh_Hant); remember
   // stores the choice for the next start.
   void SetScript(wannianli::Script script, bool remember);
-  wannianli::Script Script() const { return view_.Script(); }
+  wannianli::Script Script() const override { return view_.Script(); }
 
   // The grid's context menu at a global position; at the selected cell (the
   // grid's middle when none is), as the keys open it.
   void ShowGridMenu(QPoint globalPosition);
   void ShowGridMenuAtSelection();
-
-  // Conversions offered to other programs, computed by the calendar; they
-  // leave the one year table on the years they convert (see DateConversions).
-  QString 公历转为农历(QDate date);
-  QString 农历转为公历(QDate lunarDate, int16_t ordinaryFlag);
-  QString 农历转为公历(int lunarYear, int lunarMonth, int lunarDay, int16_t ordinaryFlag);
-  QString 获取公历的干支六字(QDate date);
-  QString 获取公历的干支八字(QDate date, int16_t hourIndex);
-  QString 获取公历的时辰顺序(QDate date);
 
   // The stems-and-branches search: fills List1 as dates are found, then
   // tells the outcome in a message box.  Returns the found dates.
@@ -287,7 +281,6 @@ class FormDravik : public QWidget {
   void LayOutDetails();
 
   CalendarView view_;
-  DateConversions conversions_{view_.Table()};
   int laidOutGrid_ = -1;        // the view's grid revision the cells show
   bool clockShown_ = false;     // LBNow shows the time (it shows its caption until the first tick)
   QPointer<QDialog> goToDate_;  // the go-to-date box while it is open

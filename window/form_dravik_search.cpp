@@ -33,36 +33,17 @@ void FormDravik::ShowMessage(const QString& text, MessageIcon icon, const QStrin
   MessageShower()(this, title.isEmpty() ? windowTitle() : title, text, icon);
 }
 
-QString FormDravik::公历转为农历(QDate date) { return conversions_.公历转为农历(date); }
-
-QString FormDravik::农历转为公历(QDate lunarDate, int16_t ordinaryFlag) {
-  return conversions_.农历转为公历(lunarDate, ordinaryFlag);
-}
-
-QString FormDravik::农历转为公历(int lunarYear, int lunarMonth, int lunarDay, int16_t ordinaryFlag) {
-  return conversions_.农历转为公历(lunarYear, lunarMonth, lunarDay, ordinaryFlag);
-}
-
-QString FormDravik::获取公历的干支六字(QDate date) { return conversions_.获取公历的干支六字(date); }
-
-QString FormDravik::获取公历的干支八字(QDate date, int16_t hourIndex) {
-  return conversions_.获取公历的干支八字(date, hourIndex);
-}
-
-QString FormDravik::获取公历的时辰顺序(QDate date) { return conversions_.获取公历的时辰顺序(date); }
-
 QString FormDravik::干支六字转公历日期(const QString& query, QDate startDate, QDate endDate) {
   bool cleared = false;
   auto clearOnce = [&] {
     if (!cleared) List1->clear();
     cleared = true;
   };
-  const SearchOutcome outcome =
-      ::干支六字转公历日期(conversions_, query, startDate, endDate, [&](const QString& found) {
-        clearOnce();
-        List1->addItem(found);
-        List1->repaint();  // the search holds the thread: show each date as it is found
-      });
+  const SearchOutcome outcome = ::干支六字转公历日期(*this, query, startDate, endDate, [&](const QString& found) {
+    clearOnce();
+    List1->addItem(found);
+    List1->repaint();  // the search holds the thread: show each date as it is found
+  });
   if (outcome.listReplaced) clearOnce();
   ShowMessage(outcome.message.text, outcome.message.icon);
   return outcome.result;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "frames.h"
+#include "reference.h"
 
 using namespace ModuleQuenboXelmar;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "day_numbers.h"
-#include "nutation.h"
+#include "reference.h"
 #include "series_tables.h"
 
 using namespace ModuleQuenboXelmar;

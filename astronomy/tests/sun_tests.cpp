@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "day_numbers.h"
+#include "reference.h"
 #include "series_tables.h"
-#include "sun.h"
 
 using namespace ModuleQuenboXelmar;
 
@@ -16,9 +16,9 @@ void PlainSunEphemeris(double JD, double& ra, double& dec, double& distance) {
   const double U = (JD - 2451545) / 3652500;
   double SL = 0, SR = 0;
   for (int i = 0; i < 50; ++i) {
-    const double a = U * SolarSeries[i][3] + SolarSeries[i][2];
-    SL += std::sin(a) * SolarSeries[i][0];
-    SR += std::cos(a) * SolarSeries[i][1];
+    const double a = U * SolarSeriesFrequency[i] + SolarSeriesPhase[i];
+    SL += std::sin(a) * SolarSeriesLongitude[i];
+    SR += std::cos(a) * SolarSeriesDistance[i];
   }
   const double lambda = FloorRemainder(4.9353929 + 62833.196168 * U + 1e-7 * SL, 6.28318530717959);
   distance = 1.0001026 + 1e-7 * SR;
@@ -35,6 +35,12 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, double tolerance
 }
 
 }  // namespace
+
+TEST(ArcSin, ThroughTheArcTangentWithTheLiteralHalfTurn) {
+  EXPECT_EQ(ArcSin(1), 3.14159265358979 / 2);
+  EXPECT_EQ(ArcSin(-1), -3.14159265358979 / 2);
+  EXPECT_NEAR(ArcSin(0.5), std::acos(-1.0) / 6, 1e-15);
+}
 
 TEST(SunEphemeris, AtJ2000) {
   double ra = 0, dec = 0, distance = 0;

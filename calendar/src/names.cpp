@@ -1,11 +1,10 @@
-// The names of the calendar.  The simplified tables are those of the
-// procedures below the library; the traditional ones are written out here in
-// full, one table per vocabulary.
+// The names of the calendar.  The simplified tables are the library's name
+// data (name_data.h); the traditional ones are written out here in full, one
+// table per vocabulary.
 #include <cmath>
 
 #include "day_numbers.h"
-#include "ganzhi.h"
-#include "name_tables.h"
+#include "name_data.h"
 #include "wannianli/calendar.h"
 
 namespace wannianli {
@@ -19,10 +18,8 @@ std::string_view Entry(const Table& table, int i) {
 
 bool IsTraditional(Script script) { return script == Script::Traditional; }
 
-// The sixty names and their 纳音 as the library's own constant data, copied
-// when compiled from the tables of the stem-branch module.
-constexpr std::array<std::string_view, 61> kGanzhiNames = Module干支::GanzhiNames;
-constexpr std::array<std::string_view, 61> kNayinNames = Module干支::NayinNames;
+using detail::kDayNames;
+using detail::kGanzhiNames;
 
 constexpr std::array<std::string_view, 12> kTraditionalAnimals = {"鼠", "牛", "虎", "兔", "龍", "蛇",
                                                                   "馬", "羊", "猴", "雞", "狗", "豬"};
@@ -37,17 +34,9 @@ constexpr std::array<std::string_view, 30> kTraditionalNayin = {
     "泉中水", "屋上土", "霹靂火", "松柏木", "長流水", "沙中金", "山下火", "平地木", "壁上土", "金箔金",
     "覆燈火", "天河水", "大驛土", "釵釧金", "桑柘木", "大溪水", "沙中土", "天上火", "石榴木", "大海水"};
 
-// The month characters of 正月 … 腊月.
-constexpr std::array<std::string_view, 12> kSimplifiedMonths = {"正", "二", "三", "四", "五", "六",
-                                                                "七", "八", "九", "十", "冬", "腊"};
+// The month characters of 正月 … 臘月.
 constexpr std::array<std::string_view, 12> kTraditionalMonths = {"正", "二", "三", "四", "五", "六",
                                                                  "七", "八", "九", "十", "冬", "臘"};
-
-// 初一 … 初十, 十一 … 十九, 二十, 廿一 … 廿九, 三十: alike in both scripts.
-constexpr std::array<std::string_view, 30> kDayNames = {"初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八",
-                                                        "初九", "初十", "十一", "十二", "十三", "十四", "十五", "十六",
-                                                        "十七", "十八", "十九", "二十", "廿一", "廿二", "廿三", "廿四",
-                                                        "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
 
 // In the order of Festival.
 constexpr std::array<std::string_view, 15> kSimplifiedFestivals = {"除夕", "春节", "元宵",   "龙抬头", "端午",
@@ -59,28 +48,27 @@ constexpr std::array<std::string_view, 15> kTraditionalFestivals = {"除夕", "�
 
 }  // namespace
 
-std::string_view Name(Ganzhi ganzhi, Script) { return kGanzhiNames[static_cast<size_t>(ganzhi.Position())]; }
+std::string_view Name(Ganzhi ganzhi, Script) { return kGanzhiNames[static_cast<size_t>(ganzhi.Position() - 1)]; }
 
 std::string_view Nayin(Ganzhi ganzhi, Script script) {
-  if (IsTraditional(script)) return kTraditionalNayin[static_cast<size_t>((ganzhi.Position() - 1) / 2)];
-  return kNayinNames[static_cast<size_t>(ganzhi.Position())];
+  return Entry(IsTraditional(script) ? kTraditionalNayin : detail::kNayinNames, (ganzhi.Position() - 1) / 2);
 }
 
 std::optional<Ganzhi> ParseGanzhi(std::string_view text) {
   for (int n = 1; n <= 60; ++n)
-    if (kGanzhiNames[static_cast<size_t>(n)] == text) return Ganzhi::AtPosition(n);
+    if (kGanzhiNames[static_cast<size_t>(n - 1)] == text) return Ganzhi::AtPosition(n);
   return std::nullopt;
 }
 
-std::string_view StemName(int stem, Script) { return Entry(ModuleQuenboXelmar::HeavenlyStems, stem); }
-std::string_view BranchName(int branch, Script) { return Entry(ModuleQuenboXelmar::EarthlyBranches, branch); }
+std::string_view StemName(int stem, Script) { return Entry(detail::kStemNames, stem); }
+std::string_view BranchName(int branch, Script) { return Entry(detail::kBranchNames, branch); }
 
 std::string_view AnimalName(int branch, Script script) {
-  return Entry(IsTraditional(script) ? kTraditionalAnimals : ModuleQuenboXelmar::ZodiacAnimals, branch);
+  return Entry(IsTraditional(script) ? kTraditionalAnimals : detail::kAnimalNames, branch);
 }
 
 std::string_view SolarTermName(int index, Script script) {
-  return Entry(IsTraditional(script) ? kTraditionalTerms : ModuleQuenboXelmar::SolarTermNames, index);
+  return Entry(IsTraditional(script) ? kTraditionalTerms : detail::kTermNames, index);
 }
 
 std::string_view FestivalName(Festival festival, Script script) {
@@ -90,7 +78,8 @@ std::string_view FestivalName(Festival festival, Script script) {
 std::string LunarMonthName(LunarMonth month, Script script) { return LunarMonthName(month, MonthStyle::Named, script); }
 
 std::string LunarMonthName(LunarMonth month, MonthStyle style, Script script) {
-  std::string_view character = Entry(IsTraditional(script) ? kTraditionalMonths : kSimplifiedMonths, month.number - 1);
+  std::string_view character =
+      Entry(IsTraditional(script) ? kTraditionalMonths : detail::kMonthCharacters, month.number - 1);
   if (character.empty()) return {};
   if (style == MonthStyle::Numbered && month.number == 11) character = "十一";
   if (style == MonthStyle::Numbered && month.number == 12) character = "十二";
@@ -135,8 +124,7 @@ std::string HolidayText(const Holiday& holiday, Script script) {
 }
 
 std::string_view WeekdayName(std::chrono::weekday weekday, Script) {
-  static constexpr std::array<std::string_view, 7> kNames = {"日", "一", "二", "三", "四", "五", "六"};
-  return kNames[weekday.c_encoding() % 7];
+  return detail::kWeekdayNames[weekday.c_encoding() % 7];
 }
 
 CellText CellTextOf(const DayInfo& day, MonthStyle style, Script script, bool festivals) {

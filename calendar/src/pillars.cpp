@@ -31,11 +31,7 @@ Pillars PillarsOfDay(const YearData& data, sys_days day) {
   Pillars p;
   const int d = static_cast<int>(day.time_since_epoch().count());
   p.year = YearGanzhi(d >= data.termDays[kSpringBegins] ? data.year : data.year - 1);
-  // The 寅 month of a 甲 or 己 year is 丙寅, of an 乙 or 庚 year 戊寅, … of a 戊
-  // or 癸 year 甲寅; the months follow in order.
-  const int branch = MonthBranchOf(data, day);
-  const int sinceFirstMonth = (branch + 10) % 12;
-  p.month = *Ganzhi::Of((p.year.Stem() % 5 * 2 + 2 + sinceFirstMonth) % 10, branch);
+  p.month = MonthGanzhi(p.year, MonthBranchOf(data, day));
   p.day = DayGanzhi(day);
   return p;
 }
@@ -47,6 +43,14 @@ Ganzhi YearGanzhi(int y) { return Ganzhi::AtPosition(1 + (y - 1924) % 60); }
 Ganzhi DayGanzhi(sys_days day) {
   constexpr sys_days kJiaziDay{1978y / October / 29};
   return Ganzhi::AtPosition(1 + static_cast<int>((day - kJiaziDay).count() % 60));
+}
+
+Ganzhi MonthGanzhi(Ganzhi year, int branch) {
+  branch = (branch % 12 + 12) % 12;
+  // The 寅 month of a 甲 or 己 year is 丙寅, of an 乙 or 庚 year 戊寅, … of a 戊
+  // or 癸 year 甲寅; the months follow in order.
+  const int sinceFirstMonth = (branch + 10) % 12;
+  return *Ganzhi::Of((year.Stem() % 5 * 2 + 2 + sinceFirstMonth) % 10, branch);
 }
 
 int DoubleHourOf(seconds timeOfDay) {

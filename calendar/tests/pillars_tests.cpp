@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "wannianli/calendar.h"
 
@@ -101,6 +102,16 @@ TEST(Calendar, DoubleHours) {
   EXPECT_EQ(hours, "甲子乙丑丙寅丁卯戊辰己巳庚午辛未壬申癸酉甲戌乙亥");
   EXPECT_EQ(Name(HourGanzhi(*ParseGanzhi("癸亥"), 11)), "癸亥");
   EXPECT_EQ(Name(HourGanzhi(*ParseGanzhi("乙丑"), 0)), "丙子");
+}
+
+TEST(Calendar, MonthsOfAYear) {
+  // year, branch, month: the 寅 month follows from the year's stem, the 子 and
+  // 丑 months close the year.
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"甲子", 2, "丙寅"}, {"己巳", 2, "丙寅"}, {"甲子", 0, "丙子"}, {"甲子", 1, "丁丑"},  {"乙丑", 2, "戊寅"},
+      {"戊辰", 1, "乙丑"}, {"癸亥", 0, "甲子"}, {"壬辰", 0, "壬子"}, {"壬辰", 14, "壬寅"}, {"壬辰", -12, "壬子"}};
+  for (const auto& [year, branch, month] : cases)
+    EXPECT_EQ(Text(MonthGanzhi(*ParseGanzhi(year), branch)), month) << year << " " << branch;
 }
 
 TEST(Calendar, TheSixtyPairs) {

@@ -36,8 +36,8 @@ TEST(SolarTerms, EachTermIsPlacedAtTheInstantTheSunReachesItsLongitude) {
     for (int i = 0; i < 24; ++i) {
       const double dynamical = terms[i] - offset;
       const double target = 15.0 * (i + 1);
-      const double before = SolarLongitudeFromWinterSolstice(dynamical - 1.0 / 86400);
-      const double after = SolarLongitudeFromWinterSolstice(dynamical + 1.0 / 86400);
+      const double before = detail::SampleSolarLongitude(dynamical - 1.0 / 86400).degrees;
+      const double after = detail::SampleSolarLongitude(dynamical + 1.0 / 86400).degrees;
       // The target is crossed within one second either side (360 sits at the jump).
       if (i == 23) {
         EXPECT_GT(before, 359.9) << year;
@@ -48,8 +48,8 @@ TEST(SolarTerms, EachTermIsPlacedAtTheInstantTheSunReachesItsLongitude) {
       }
     }
     const double start = solstice - (year - 1 < 1928 ? LocalMeanTimeOffset : ZoneTimeOffset);
-    EXPECT_GT(SolarLongitudeFromWinterSolstice(start - 1.0 / 86400), 359.9) << year;
-    EXPECT_LT(SolarLongitudeFromWinterSolstice(start + 1.0 / 86400), 0.1) << year;
+    EXPECT_GT(detail::SampleSolarLongitude(start - 1.0 / 86400).degrees, 359.9) << year;
+    EXPECT_LT(detail::SampleSolarLongitude(start + 1.0 / 86400).degrees, 0.1) << year;
   }
   // Days that the two-hour search got wrong.
   SolarTermsOfYear(2013, solstice, terms);

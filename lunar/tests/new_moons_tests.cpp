@@ -152,7 +152,7 @@ double MoonLongitude(double jde) {
 // The Moon's apparent longitude less the Sun's, less the phase's angle,
 // wrapped into (−180, 180].  Nutation moves both alike and cancels.
 double PhaseAngle(double jde, int quarter) {
-  const double sun = SolarLongitudeFromWinterSolstice(jde) - 90.0;
+  const double sun = detail::SampleSolarLongitude(jde).degrees - 90.0;
   double a = MoonLongitude(jde) - sun - 90.0 * quarter;
   a -= 360.0 * std::floor(a / 360.0);
   return a > 180.0 ? a - 360.0 : a;

@@ -13,7 +13,7 @@ namespace {
 
 // The longitude's distance from target, wrapped into (−180, 180].
 double Distance(double jd, double target) {
-  double d = SolarLongitudeFromWinterSolstice(jd) - target;
+  double d = detail::SampleSolarLongitude(jd).degrees - target;
   while (d > 180) d -= 360;
   while (d <= -180) d += 360;
   return d;
@@ -43,7 +43,7 @@ double CrossingByBisection(double near, double target) {
 // needs few evaluations.  Near 9999 one unit in the last place of a Julian
 // Day is 0.08 ms, so this leaves two units.  (The bisection itself is costly:
 // it runs on a sample of the years, the finding on all of them.)
-TEST(SolarLongitudeSearch, EveryTermFoundWithinTwoTenthsOfAMillisecondOfTheCrossing) {
+TEST(FindSolarLongitude, EveryTermFoundWithinTwoTenthsOfAMillisecondOfTheCrossing) {
   constexpr double kTolerance = 0.2e-3 / 86400;
 #ifdef WANNIANLI_SANITIZED_BUILD
   constexpr int kStep = 37;
@@ -70,27 +70,23 @@ TEST(SolarLongitudeSearch, EveryTermFoundWithinTwoTenthsOfAMillisecondOfTheCross
 
 // Far from the crossing the search still finds it: from ten days away, and
 // where the usual days of a term no longer hold it.
-TEST(SolarLongitudeSearch, FollowsTheSunFromAfar) {
+TEST(FindSolarLongitude, FollowsTheSunFromAfar) {
   const double crossing = FindSolarTerm(2012, 23).instant;
   for (const double offset : {-10.0, -3.0, 3.0, 10.0}) {
     const detail::SolarLongitudeCrossing found = detail::FindSolarLongitude(crossing + offset, 360.0);
     EXPECT_TRUE(found.found) << offset;
     EXPECT_NEAR(found.instant, crossing, 0.2e-3 / 86400) << offset;
   }
-  // The procedure on a bracket of days is the search from its middle.
-  EXPECT_EQ(SolarLongitudeSearch(JulianDayFromDate(2012, 12, 15, 12), JulianDayFromDate(2012, 12, 24, 12), 360.0),
-            crossing);
 }
 
 // At the equinoxes the longitude jumps across 90 and 270 where the Sun
 // crosses the true equator; the search returns that instant, where the
 // longitude is just below the target on one side and above it on the other.
-TEST(SolarLongitudeSearch, EquinoxesAtTheJump) {
+TEST(FindSolarLongitude, EquinoxesAtTheJump) {
   for (int year : {1600, 2000, 5000, 9999}) {
     for (const double target : {90.0, 270.0}) {
       const int month = target == 90.0 ? 3 : 9;
-      const double t =
-          SolarLongitudeSearch(JulianDayFromDate(year, month, 15, 12), JulianDayFromDate(year, month, 24, 12), target);
+      const double t = detail::FindSolarLongitude(JulianDayFromDate(year, month, 20, 0), target).instant;
       const double ulp = std::nextafter(t, 1e9) - t;
       // Within a few units in the last place of the jump: below before, above after.
       EXPECT_LT(Distance(t - 4 * ulp, target), 0) << year << " " << target;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "day_numbers.h"
 #include "growable_array.h"
-#include "utf8_text.h"
 
 using namespace ModuleQuenboXelmar;
 
@@ -24,10 +24,10 @@ TEST(JulianDayFromDate, KnownDays) {
 
 TEST(JulianDayFromDate, ConsecutiveDaysAcrossTheRangeDifferByOne) {
   double previous = JulianDayFromDate(1599, 12, 31, 12);
-  const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   for (int y = 1600; y <= 9999; y += 1) {
     for (int m = 1; m <= 12; ++m) {
-      const int length = m == 2 && IsLeapYear(y) ? 29 : lengths[m - 1];
+      using namespace std::chrono;
+      const int length = int(unsigned((year{y} / month{unsigned(m)} / last).day()));
       for (int d = 1; d <= length; d += (length - 1)) {  // first and last day of each month
         const double n = JulianDayFromDate(y, m, d, 12);
         if (d == 1) {
@@ -53,7 +53,7 @@ TEST(TruncatedDivide, RoundsTowardZero) {
   EXPECT_EQ(TruncatedDivide(0, 12), 0);
 }
 
-TEST(RealHelpers, RemaindersAndArcs) {
+TEST(RealHelpers, RemaindersAndArcTangent) {
   EXPECT_EQ(FloorRemainder(-30, 360), 330);
   EXPECT_EQ(FloorRemainder(360, 360), 0);
   EXPECT_EQ(FloorRemainder(725, 360), 5);
@@ -64,22 +64,13 @@ TEST(RealHelpers, RemaindersAndArcs) {
   EXPECT_EQ(ArcTan2(-1, 0), -1.570796326794895);
   EXPECT_DOUBLE_EQ(ArcTan2(0, -1), 3.14159265358979);
   EXPECT_DOUBLE_EQ(ArcTan2(-1, -1), 3.9269908169872383);
-
-  EXPECT_EQ(ArcSin(1), 3.14159265358979 / 2);
-  EXPECT_EQ(ArcSin(-1), -3.14159265358979 / 2);
-  EXPECT_NEAR(ArcSin(0.5), std::acos(-1.0) / 6, 1e-15);
-}
-
-TEST(IsLeapYear, GregorianRule) {
-  for (int y : {1600, 2000, 2012, 2400, 9996}) EXPECT_TRUE(IsLeapYear(y)) << y;
-  for (int y : {1700, 1900, 2100, 2013, 9999}) EXPECT_FALSE(IsLeapYear(y)) << y;
 }
 
 TEST(GrowableArray, AppendRemoveAndRound) {
   std::vector<double> a{1.0};
   AppendElement(a, 2.0);
   ASSERT_EQ(a.size(), 2u);
-  EXPECT_EQ(FirstElement(a), 1.0);
+  EXPECT_EQ(a[0], 1.0);
   EXPECT_EQ(LastElement(a), 2.0);
 
   RemoveElementAt(a, LowerBound(a));
@@ -92,10 +83,4 @@ TEST(GrowableArray, AppendRemoveAndRound) {
   std::vector<double> instants{2455950.153, 2455949.5, 2455950.4999};
   RoundToDayNumbers(instants);
   EXPECT_EQ(instants, (std::vector<double>{2455950, 2455950, 2455950}));
-}
-
-TEST(Utf8Text, SplitsCharactersNotBytes) {
-  const auto chars = Utf8Characters("a年b");
-  ASSERT_EQ(chars.size(), 3u);
-  EXPECT_EQ(chars[1], "年");
 }

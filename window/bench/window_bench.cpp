@@ -44,7 +44,7 @@ void ChangeOfYear(benchmark::State& state) {
   QApplication::processEvents();
   int i = 0;
   for (auto _ : state) {
-    // Alternate between two years so every change rebuilds the table.
+    // Alternate between two years so every change describes another year.
     form.ComboNian->setCurrentText(++i % 2 ? QStringLiteral("2013") : QStringLiteral("2012"));
   }
   state.counters["builds"] = form.yearTable().BuildCount();

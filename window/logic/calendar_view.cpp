@@ -148,11 +148,6 @@ std::optional<sys_days> CalendarView::CellDay(int cell) const {
   return day ? std::optional(day->date) : std::nullopt;
 }
 
-QDate CalendarView::CellDate(int cell) const {
-  const std::optional<sys_days> day = CellDay(cell);
-  return day ? ToQDate(*day) : QDate();
-}
-
 int CalendarView::CellOf(sys_days day) const {
   if (!Described(day)) return -1;
   return grid_.firstColumn + int((day - days_.front().date).count());

@@ -5,8 +5,7 @@
 // needs a display, and the clock is whatever the caller passes in.
 //
 // Every day comes from the library's description of it (wannianli::Describe);
-// the year table is kept on the shown year, as the window's readers of it
-// expect after any change of month or selection.
+// the year table is kept on the shown year, and built when it is read.
 #pragma once
 
 #include <QDate>
@@ -46,9 +45,9 @@ class CalendarView {
   wannianli::Script Script() const { return table_.Script(); }
 
   // The year table: the window's texts of the year shown (List汇总, List节气,
-  // Lb立春), in the view's scale and script.  Others may move it to other
-  // years (the conversions do); the next change of month or selection
-  // brings it back to the shown year.
+  // Lb立春), in the view's scale and script, built when first read.  Moved to
+  // another year by others, it comes back to the shown year with the next
+  // change of month or selection.
   YearTable& Table() { return table_; }
   const YearTable& Table() const { return table_; }
 
@@ -102,7 +101,6 @@ class CalendarView {
   int GridRevision() const { return gridRevision_; }
   // The day a cell shows; nothing for a cell outside the month.
   std::optional<std::chrono::sys_days> CellDay(int cell) const;
-  QDate CellDate(int cell) const;
   // The cell of the selected day and of today, −1 where the grid shows none.
   int SelectedCell() const;
   int TodayCell() const;

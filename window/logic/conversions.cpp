@@ -1,7 +1,5 @@
 #include "conversions.h"
 
-#include <algorithm>
-
 #include "calendar_text.h"
 #include "window_script.h"
 
@@ -16,48 +14,37 @@ std::optional<std::chrono::sys_days> DayInRange(QDate date) {
 
 }  // namespace
 
-QString DateConversions::公历转为农历(QDate date) {
+QString DateConversions::公历转为农历(QDate date) const {
   const auto day = DayInRange(date);
   if (!day) return {};
-  table_.EnsureYear(date.year());
-  return FromUtf8(wannianli::LunarDateText(*wannianli::ToLunar(*day, table_.Scale()), table_.Script())) + u'日';
+  return FromUtf8(wannianli::LunarDateText(*wannianli::ToLunar(*day, Scale()), Script())) + u'日';
 }
 
-QString DateConversions::农历转为公历(QDate lunarDate, int16_t ordinaryFlag) {
+QString DateConversions::农历转为公历(QDate lunarDate, int16_t ordinaryFlag) const {
   if (!lunarDate.isValid()) return {};
   return 农历转为公历(lunarDate.year(), lunarDate.month(), lunarDate.day(), ordinaryFlag);
 }
 
-QString DateConversions::农历转为公历(int Y, int M, int N, int16_t ordinaryFlag) {
-  // The lunar year Y has days from the Gregorian year Y into Y + 1; the
-  // first covered one (FirstYear − 1) only from FirstDay on.
-  const int first = static_cast<int>(wannianli::FirstYear) - 1;
-  const int last = static_cast<int>(wannianli::LastYear);
-  if (Y < first || Y > last || M < 1 || M > 12 || N < 1 || N > 30) return {};
-  table_.EnsureYear(std::min(Y + 1, last));
-  const auto day = wannianli::ToGregorian({Y, {M, ordinaryFlag != -1}, N}, table_.Scale());
+QString DateConversions::农历转为公历(int Y, int M, int N, int16_t ordinaryFlag) const {
+  const auto day = wannianli::ToGregorian({Y, {M, ordinaryFlag != -1}, N}, Scale());
   return day ? DateText(*day) : QString();
 }
 
-QString DateConversions::获取公历的干支六字(QDate date) {
+QString DateConversions::获取公历的干支六字(QDate date) const {
   const auto day = DayInRange(date);
   if (!day) return {};
-  table_.EnsureYear(date.year());
-  // The 纳音 beside the six characters is that of the year pillar among them.
-  const wannianli::Pillars pillars = *wannianli::PillarsOf(*day, table_.Scale());
-  Lb纳音 = FromUtf8(wannianli::Nayin(pillars.year, table_.Script()));
-  return SixCharacters(pillars);
+  return SixCharacters(*wannianli::PillarsOf(*day, Scale()));
 }
 
-QString DateConversions::获取公历的干支八字(QDate date, int16_t hourIndex) {
+QString DateConversions::获取公历的干支八字(QDate date, int16_t hourIndex) const {
   if (!date.isValid() || hourIndex < 1 || hourIndex > 12) return {};
   const QString six = 获取公历的干支六字(date);
   if (six.isEmpty()) return {};
   const wannianli::Ganzhi hour = wannianli::HourGanzhi(wannianli::DayGanzhi(ToSysDays(date)), hourIndex - 1);
-  return six + u' ' + GanzhiText(hour) + WindowText("时", table_.Script());
+  return six + u' ' + GanzhiText(hour) + WindowText("时", Script());
 }
 
-QString DateConversions::获取公历的时辰顺序(QDate date) {
+QString DateConversions::获取公历的时辰顺序(QDate date) const {
   if (!date.isValid()) return {};
   return DoubleHoursText(wannianli::DayGanzhi(ToSysDays(date)));
 }

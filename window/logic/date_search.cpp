@@ -41,28 +41,11 @@ SearchOutcome NothingFound(const QString& queryText, wannianli::Script script) {
   return outcome;
 }
 
-// The last date the search looks at: the days from startDate on that carry the
-// day name come every 60 days, and of them the search looks, for the years y
-// = yF, yF + 60, … up to y2, at those of the Gregorian years y and y + 1 up to
-// endDate (the years that can carry the year name).
-std::optional<QDate> LastCandidate(int yF, int y2, QDate startDate, QDate endDate, wannianli::Ganzhi dayName) {
-  const QDate dF = startDate.addDays(dayName - wannianli::DayGanzhi(ToSysDays(startDate)));
-  std::optional<QDate> last;
-  for (int y = yF; y <= y2; y += 60) {
-    QDate dt = dF;
-    const qint64 gap = dF.daysTo(QDate(y, 1, 1));
-    if (gap > 0) dt = dF.addDays((gap + 59) / 60 * 60);
-    const QDate end = qMin(endDate, QDate(y + 1, 12, 31));
-    if (dt <= end) last = dt.addDays(dt.daysTo(end) / 60 * 60);
-  }
-  return last;
-}
-
 }  // namespace
 
-SearchOutcome 干支六字转公历日期(DateConversions& conversions, const QString& queryText, QDate startDate, QDate endDate,
-                                 const std::function<void(const QString&)>& onFound) {
-  const wannianli::Script script = conversions.Table().Script();
+SearchOutcome 干支六字转公历日期(const DateConversions& conversions, const QString& queryText, QDate startDate,
+                                 QDate endDate, const std::function<void(const QString&)>& onFound) {
+  const wannianli::Script script = conversions.Script();
   SearchOutcome outcome;
   if (startDate > endDate) {
     outcome.message = {WindowText("起始日期在终止日期之后！", script), MessageIcon::Error};
@@ -94,17 +77,13 @@ SearchOutcome 干支六字转公历日期(DateConversions& conversions, const QS
   outcome.listReplaced = true;
   if (MQ) {
     for (const std::chrono::sys_days day :
-         wannianli::FindDays({*YQ, *MQ, *DQ}, ToSysDays(startDate), ToSysDays(endDate), conversions.Table().Scale())) {
+         wannianli::FindDays({*YQ, *MQ, *DQ}, ToSysDays(startDate), ToSysDays(endDate), conversions.Scale())) {
       const QString shown = ToQDate(day).toString(QStringLiteral("yyyy年MM月dd日"));
       outcome.found.append(shown);
       outcome.result += shown + u' ';
       if (onFound) onFound(shown);
     }
   }
-  // The search reads the stems and branches of its last candidate last: the
-  // table and the 纳音 are left on that candidate's year.
-  if (const std::optional<QDate> last = LastCandidate(yF, y2, startDate, endDate, *DQ))
-    conversions.获取公历的干支六字(*last);
   if (outcome.found.isEmpty()) {
     outcome.message = NothingFound(queryText, script).message;
   } else {

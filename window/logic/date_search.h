@@ -1,9 +1,8 @@
 // The stems-and-branches date search: every date of a range whose year,
 // month and day carry six given characters, as the calendar finds them.
 // The first year that carries the wanted year name decides whether there can
-// be any result at all; the last date the search looks at is converted last,
-// so the year table and the 纳音 are left on its year.  Headless: it returns
-// the found dates and the message the window shows.
+// be any result at all.  Headless: it returns the found dates and the message
+// the window shows.
 #pragma once
 
 #include <QDate>
@@ -34,7 +33,7 @@ struct SearchOutcome {
 // follows may be one of the day's double-hours (戊子 for a 丙辰 day), which
 // the search does not look for: anything else there (庚子 for a 丙辰 day, or
 // no pair) is named in a line the message ends with.  onFound, when given,
-// hears of each date as it is found.  The message is in the script of the
-// conversions' table.
-SearchOutcome 干支六字转公历日期(DateConversions& conversions, const QString& queryText, QDate startDate, QDate endDate,
-                                 const std::function<void(const QString&)>& onFound = {});
+// hears of each date as it is found.  The search is reckoned as the
+// conversions are, and its message is in their script.
+SearchOutcome 干支六字转公历日期(const DateConversions& conversions, const QString& queryText, QDate startDate,
+                                 QDate endDate, const std::function<void(const QString&)>& onFound = {});

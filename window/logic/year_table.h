@@ -2,15 +2,15 @@
 // year's solar-term days and the date of its 立春, rendered from the calendar's
 // days of that year.  The texts are what the window offers to read; its grid,
 // panel and tooltips are written from the library's description of each day
-// (see CalendarView, which keeps the table on the year shown).  Qt6::Core
+// (see CalendarView, which keeps the table on the year shown).  The stores are
+// built when they are read, once for each year, scale and script.  Qt6::Core
 // only.
 #pragma once
 
 #include <QString>
 #include <QStringList>
-#include <chrono>
 #include <cstdint>
-#include <vector>
+#include <optional>
 
 #include "wannianli/calendar.h"
 
@@ -20,47 +20,48 @@ class YearTable {
   // (日 一 … 六), 12..17 the lunar-year name with 年, then the month name (闰 in
   // a leap month), the two-character day name, and the term's name or 空空; the
   // names in the table's script (each name is as long in either script).
-  QStringList List汇总;
-  QStringList List节气;  // "yyyy-mm-dd" + term name, in date order
-  QString Lb立春;        // "yyyy-mm-dd" of the year's 立春
+  const QStringList& List汇总() const;
+  const QStringList& List节气() const;  // "yyyy-mm-dd" + term name, in date order
+  const QString& Lb立春() const;        // "yyyy-mm-dd" of the year's 立春
 
-  // Fills every store for year; a year outside FirstYear .. LastYear leaves
-  // them empty.
+  // Fills every store for year now; a year outside FirstYear .. LastYear
+  // leaves them empty.
   void BuildYearTable(int16_t year);
 
-  // True when the table holds the days of year.
+  // True when the table holds the days of year (built or still to be built
+  // when read).
   bool Holds(int year) const;
 
-  // Builds the table for year unless it already holds it.
+  // Makes the table hold year; its stores are built when next read.
   void EnsureYear(int year);
 
-  // The days of the year held, 1 January first (item i of List汇总 is day i).
-  const std::vector<wannianli::CalendarDay>& Days() const { return days_; }
-
-  // The day `date` when the table holds its year, else nullptr.
-  const wannianli::CalendarDay* Day(std::chrono::sys_days date) const;
-
   // The time scale of the table and of everything the window computes with
-  // it (Dynamical unless set).  Another scale empties the table, so that the
-  // next EnsureYear builds it in the new scale.
+  // it (Dynamical unless set).  Another scale builds the stores anew when
+  // they are next read.
   void SetTimeScale(wannianli::TimeScale scale);
   wannianli::TimeScale Scale() const { return scale_; }
 
   // The script of the names in the table and of everything the window
-  // writes with it (Simplified unless set).  Another script empties the
-  // table, as another time scale does.
+  // writes with it (Simplified unless set).  Another script builds the
+  // stores anew when they are next read, as another time scale does.
   void SetScript(wannianli::Script script);
   wannianli::Script Script() const { return script_; }
 
-  // Number of builds so far (a test hook: the table is rebuilt only when needed).
+  // Number of builds so far (a test hook: the table is built only when read
+  // after a change).
   int BuildCount() const { return buildCount_; }
 
  private:
-  // Empties every store: the next EnsureYear builds the table anew.
-  void Clear();
+  // Builds the stores when they do not describe the year held.
+  void Build() const;
 
-  std::vector<wannianli::CalendarDay> days_;
+  std::optional<int> year_;  // the year held, inside FirstYear .. LastYear
   wannianli::TimeScale scale_ = wannianli::TimeScale::Dynamical;
   wannianli::Script script_ = wannianli::Script::Simplified;
-  int buildCount_ = 0;
+  // The stores, and whether they describe year_ in scale_ and script_.
+  mutable QStringList list汇总_;
+  mutable QStringList list节气_;
+  mutable QString lb立春_;
+  mutable bool built_ = true;
+  mutable int buildCount_ = 0;
 };

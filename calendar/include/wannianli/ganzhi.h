@@ -80,6 +80,13 @@ Ganzhi YearGanzhi(int year);
 // day (not limited to the covered range).
 Ganzhi DayGanzhi(std::chrono::sys_days day);
 
+// The pair of the month with branch 0 .. 11 (寅, 2, begins the year's months)
+// in a year whose pair is `year`: the 寅 month of a 甲 or 己 year is 丙寅, of an
+// 乙 or 庚 year 戊寅, … of a 戊 or 癸 year 甲寅, and the months follow in order
+// (a 甲 year's 子 and 丑 months are 丙子 and 丁丑).  Branches outside 0 .. 11
+// are taken modulo 12.
+Ganzhi MonthGanzhi(Ganzhi year, int branch);
+
 // The double-hour (时辰) that a time of day falls in, as a branch 0 .. 11:
 // 子 (0) from 23:00 to 01:00, 丑 (1) from 01:00, … 亥 (11) from 21:00.
 // timeOfDay is taken modulo one day.

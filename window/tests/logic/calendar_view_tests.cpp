@@ -238,7 +238,7 @@ TEST(CalendarView, AnotherScaleOrScriptKeepsTheDayAndWritesEverythingAnew) {
   EXPECT_EQ(view.Panel()->lunarDate, "辛丑(牛)年十一月十八");
   EXPECT_TRUE(view.CellName(winterSolstice).contains("農曆")) << view.CellName(winterSolstice).toStdString();
   // The year table keeps the library's names of the months, in the new script.
-  EXPECT_TRUE(view.Table().List汇总.join(u'|').contains("庚子(鼠)年臘月"));
+  EXPECT_TRUE(view.Table().List汇总().join(u'|').contains("庚子(鼠)年臘月"));
 
   // The same scale or script again: nothing is computed anew.
   grids = view.GridRevision();
@@ -272,17 +272,20 @@ TEST(CalendarView, ThePrintedCalendarsOf1645) {
   EXPECT_FALSE(view.CopyText().contains("本历法推算"));
 }
 
-TEST(CalendarView, TheYearTableFollowsTheShownYear) {
+TEST(CalendarView, TheYearTableFollowsTheShownYearAndIsBuiltWhenRead) {
   CalendarView view(At(2012y / April / 15));
-  const int builds = view.Table().BuildCount();
-  ASSERT_TRUE(view.SelectDay(2012y / September / 3));
-  EXPECT_EQ(view.Table().BuildCount(), builds);  // the same year: no build
-  // Another reader left the table on another year (as the conversions do):
-  // the next selection brings it back.
-  view.Table().EnsureYear(2013);
-  ASSERT_TRUE(view.SelectCell(view.CellOf(2012y / September / 4)));
   EXPECT_TRUE(view.Table().Holds(2012));
+  ASSERT_TRUE(view.SelectDay(2013y / September / 3));
   ASSERT_TRUE(view.ShowMonth(2030y / May));
+  EXPECT_EQ(view.Table().BuildCount(), 0);  // no one has read it
+  EXPECT_TRUE(view.Table().List汇总().front().startsWith("2030-01-01"));
+  ASSERT_TRUE(view.SelectDay(2030y / September / 3));
+  EXPECT_EQ(view.Table().List节气().size(), 24);
+  EXPECT_EQ(view.Table().BuildCount(), 1);  // the same year: built once
+  // Another reader moved the table to another year: the next selection
+  // brings it back.
+  view.Table().EnsureYear(2013);
+  ASSERT_TRUE(view.SelectCell(view.CellOf(2030y / September / 4)));
   EXPECT_TRUE(view.Table().Holds(2030));
 }
 
@@ -290,7 +293,7 @@ TEST(CalendarView, TooltipsNamesCopiedAndDetailsTextsOfTheCells) {
   CalendarView view(At(2026y / December / 22));
   const int cell = view.SelectedCell();
   ASSERT_EQ(cell, 23);  // December 2026 begins on a Tuesday
-  EXPECT_EQ(view.CellDate(cell), QDate(2026, 12, 22));
+  EXPECT_EQ(view.CellDay(cell), sys_days{2026y / December / 22});
   EXPECT_EQ(view.CellName(cell), "2026年12月22日 星期二 农历十一月十四 冬至");
   // The day and the time scale; the keys are told by F1 (GridHelp), not here.
   EXPECT_EQ(view.CellTooltip(cell), DayTooltip(QDate(2026, 12, 22)) + "\n\n按力学时推算（默认，不计ΔT）");
@@ -298,7 +301,7 @@ TEST(CalendarView, TooltipsNamesCopiedAndDetailsTextsOfTheCells) {
   EXPECT_EQ(view.DetailsText(), DayDetailsText(*wannianli::Describe(2026y / December / 22), TimeScale::Dynamical));
   // Outside the month: no day, nothing to tell.
   for (const int empty : {0, 1, 33, 41}) {
-    EXPECT_FALSE(view.CellDate(empty).isValid()) << empty;
+    EXPECT_EQ(view.CellDay(empty), std::nullopt) << empty;
     EXPECT_TRUE(view.CellName(empty).isEmpty()) << empty;
     EXPECT_TRUE(view.CellTooltip(empty).isEmpty()) << empty;
   }

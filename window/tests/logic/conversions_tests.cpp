@@ -1,24 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "conversions.h"
+#include "fixed_conversions.h"
 #include "print_qstring.h"
 
 class Conversions : public ::testing::Test {
  protected:
-  YearTable table;
-  DateConversions c{table};
+  FixedConversions c;
 };
 
 TEST_F(Conversions, GregorianToLunar) {
   EXPECT_EQ(c.公历转为农历(QDate(2012, 4, 1)), "壬辰(龙)年三月十一日");
   EXPECT_EQ(c.公历转为农历(QDate(2012, 5, 21)), "壬辰(龙)年闰四月初一日");
   EXPECT_EQ(c.公历转为农历(QDate(2012, 1, 20)), "辛卯(兔)年腊月廿七日");
-  EXPECT_TRUE(table.Holds(2012));
   EXPECT_EQ(c.公历转为农历(QDate(1600, 1, 1)), "己亥(猪)年冬月十六日");
   EXPECT_EQ(c.公历转为农历(QDate(9999, 12, 31)), "己亥(猪)年冬月三十日");
-  // Outside the calendar's days: nothing, and the table stays where it is.
+  // Outside the calendar's days: nothing.
   for (const QDate date : {QDate(), QDate(1599, 12, 31), QDate(10000, 1, 1)}) EXPECT_EQ(c.公历转为农历(date), "");
-  EXPECT_TRUE(table.Holds(9999));
 }
 
 TEST_F(Conversions, LunarToGregorian) {
@@ -34,16 +31,12 @@ TEST_F(Conversions, LunarToGregorian) {
   };
   for (const auto& k : cases)
     EXPECT_EQ(c.农历转为公历(k.lunar, k.flag), k.expected) << k.lunar.toString().toStdString() << " " << k.flag;
-  // The year table is left on the year after the lunar year asked last, where
-  // its last days lie.
-  EXPECT_TRUE(table.Holds(2013));
   // Days no date value can hold: 30 of the second month.
   EXPECT_EQ(c.农历转为公历(2012, 2, 30, -1), "");  // 壬辰年二月 has 29 days
   EXPECT_EQ(c.农历转为公历(2014, 2, 30, -1), "2014-03-30");
   EXPECT_EQ(c.农历转为公历(2012, 13, 1, -1), "");
   EXPECT_EQ(c.农历转为公历(2012, 1, 31, -1), "");
   EXPECT_EQ(c.农历转为公历(9999, 1, 1, -1), "9999-02-10");
-  EXPECT_TRUE(table.Holds(9999));
   // The lunar year before the first year has only its days from 1600-01-01.
   EXPECT_EQ(c.农历转为公历(1599, 12, 1, -1), "1600-01-16");
   EXPECT_EQ(c.农历转为公历(1599, 11, 15, -1), "");
@@ -54,16 +47,14 @@ TEST_F(Conversions, StemsAndBranchesOfADate) {
   EXPECT_EQ(c.获取公历的干支六字(QDate(2012, 12, 21)), "壬辰年 壬子月 丙辰日");
   EXPECT_EQ(c.获取公历的干支六字(QDate(2012, 2, 4)), "壬辰年 壬寅月 乙未日");
   EXPECT_EQ(c.获取公历的干支六字(QDate(2012, 1, 20)), "辛卯年 辛丑月 庚辰日");
-  EXPECT_EQ(c.Lb纳音, "松柏木");  // the 纳音 of 辛卯, the year pillar before 立春
   EXPECT_EQ(c.获取公历的干支八字(QDate(2012, 12, 21), 1), "壬辰年 壬子月 丙辰日 戊子时");
   EXPECT_EQ(c.获取公历的干支八字(QDate(2012, 12, 21), 12), "壬辰年 壬子月 丙辰日 己亥时");
   EXPECT_EQ(c.获取公历的干支八字(QDate(2012, 12, 21), 0), "");
   EXPECT_EQ(c.获取公历的干支八字(QDate(2012, 12, 21), 13), "");
   EXPECT_EQ(c.获取公历的时辰顺序(QDate(1978, 10, 29)), "甲子 乙丑 丙寅 丁卯 戊辰 己巳 庚午 辛未 壬申 癸酉 甲戌 乙亥 ");
-  // Outside the calendar's days there are no pillars; the 纳音 stays.
+  // Outside the calendar's days there are no pillars.
   EXPECT_EQ(c.获取公历的干支六字(QDate(1599, 12, 31)), "");
   EXPECT_EQ(c.获取公历的干支八字(QDate(1599, 12, 31), 1), "");
-  EXPECT_EQ(c.Lb纳音, "常流水");  // the last conversion of a covered day: 2012-12-21, 壬辰
 }
 
 TEST_F(Conversions, MonthChangesOnTheDayOfEachSectionalTerm) {

@@ -2,12 +2,12 @@
 
 #include "date_search.h"
 #include "date_text.h"
+#include "fixed_conversions.h"
 #include "print_qstring.h"
 
 class DateSearch : public ::testing::Test {
  protected:
-  YearTable table;
-  DateConversions c{table};
+  FixedConversions c;
   SearchOutcome Search(const QString& query, QDate from = {1600, 1, 1}, QDate to = {2100, 12, 31}) {
     return 干支六字转公历日期(c, query, from, to);
   }
@@ -23,10 +23,6 @@ TEST_F(DateSearch, TheInitialQueryOverTheInitialRange) {
   EXPECT_TRUE(outcome.listReplaced);
   EXPECT_EQ(outcome.message.text, "查询完毕！共有 4 项。点击即可显示！ ");
   EXPECT_EQ(outcome.message.icon, MessageIcon::Information);
-  // The search reads its last candidate, a 丙辰 day of 2073, last: the table
-  // and the 纳音 are left on that year (癸巳, 常流水).
-  EXPECT_TRUE(table.Holds(2073));
-  EXPECT_EQ(c.Lb纳音, "常流水");
 }
 
 TEST_F(DateSearch, TheQueryAsAnInputMethodTypesIt) {
@@ -67,9 +63,7 @@ TEST_F(DateSearch, AnHourTheDayDoesNotHaveIsNamed) {
   EXPECT_TRUE(none.message.text.endsWith("\n注意：丙辰日没有庚子时（丙辰日的子时是戊子时），只按年、月、日查询。"))
       << none.message.text.toStdString();
   // In traditional characters.
-  YearTable traditionalTable;
-  traditionalTable.SetScript(wannianli::Script::Traditional);
-  DateConversions traditional{traditionalTable};
+  const FixedConversions traditional(wannianli::TimeScale::Dynamical, wannianli::Script::Traditional);
   EXPECT_TRUE(干支六字转公历日期(traditional, "壬辰年 壬子月 丙辰日 庚子時", {2012, 1, 1}, {2013, 1, 1})
                   .message.text.endsWith("\n注意：丙辰日沒有庚子時（丙辰日的子時是戊子時），只按年、月、日查詢。"));
 }
@@ -88,7 +82,6 @@ TEST_F(DateSearch, RefusedInputsKeepTheList) {
   EXPECT_EQ(tooEarly.message.text, "没有结果！");
   EXPECT_EQ(tooEarly.message.icon, MessageIcon::Information);
   EXPECT_FALSE(tooEarly.listReplaced);
-  EXPECT_EQ(table.BuildCount(), 0);  // refused searches look at no date
 }
 
 TEST_F(DateSearch, NothingFound) {
@@ -106,7 +99,6 @@ TEST_F(DateSearch, TheWholeRange) {
   const auto outcome = Search("甲子年 丙寅月 甲子日", {1600, 1, 1}, {9999, 12, 31});
   EXPECT_EQ(outcome.found.size(), 68);
   EXPECT_EQ(outcome.found.mid(0, 3), QStringList({"1624年02月27日", "1684年02月12日", "1864年02月29日"}));
-  EXPECT_TRUE(table.Holds(9965));
   EXPECT_EQ(Search("癸亥年 甲子月 甲子日", {9990, 1, 1}, {9999, 12, 31}).message.text, "没有结果！");
 }
 

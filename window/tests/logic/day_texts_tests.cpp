@@ -252,20 +252,19 @@ TEST(DateInput, SaysWhatIsWrongWithTheText) {
   EXPECT_EQ(ReadDateInput("日期", "1600-1-1").date, QDate(1600, 1, 1));
 }
 
-TEST(YearTableScale, AnotherScaleEmptiesTheTableAndTheNextBuildUsesIt) {
-  using namespace std::chrono;
+TEST(YearTableScale, AnotherScaleBuildsTheTableAnewWhenRead) {
   YearTable table;
   table.EnsureYear(2021);
-  EXPECT_FALSE(table.Day(sys_days{2021y / December / 21})->term.has_value());
-  EXPECT_EQ(table.Day(sys_days{2021y / December / 22})->term, 23);  // 冬至
+  // 冬至 2021 falls at 23:59 of 21 December by universal time, on the 22nd
+  // in the calendar's own rule.
+  EXPECT_TRUE(table.List汇总().at(355).endsWith("冬至")) << table.List汇总().at(355).toStdString();
   table.SetTimeScale(TimeScale::Universal);
-  EXPECT_FALSE(table.Holds(2021));
-  table.EnsureYear(2021);
-  EXPECT_EQ(table.Day(sys_days{2021y / December / 21})->term, 23);
-  EXPECT_TRUE(table.List汇总.at(354).endsWith("冬至")) << table.List汇总.at(354).toStdString();
+  EXPECT_TRUE(table.Holds(2021));
+  EXPECT_TRUE(table.List汇总().at(354).endsWith("冬至")) << table.List汇总().at(354).toStdString();
   const int builds = table.BuildCount();
   table.SetTimeScale(TimeScale::Universal);  // the same scale keeps the table
   table.EnsureYear(2021);
+  EXPECT_TRUE(table.List汇总().at(354).endsWith("冬至"));
   EXPECT_EQ(table.BuildCount(), builds);
 }
 

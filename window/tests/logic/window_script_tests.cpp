@@ -11,6 +11,7 @@
 #include "date_search.h"
 #include "day_panel.h"
 #include "day_texts.h"
+#include "fixed_conversions.h"
 #include "month_grid.h"
 #include "print_qstring.h"
 #include "window_script.h"
@@ -148,15 +149,15 @@ TEST(WindowScript, TheTableGridPanelAndSearchInTraditional) {
   YearTable table;
   table.SetScript(Script::Traditional);
   table.EnsureYear(2023);
-  const QStringList traditional = table.List汇总;
+  const QStringList traditional = table.List汇总();
   YearTable simplified;
   simplified.EnsureYear(2023);
   // The items keep their fixed positions: each name is as long in either script.
-  ASSERT_EQ(traditional.size(), simplified.List汇总.size());
+  ASSERT_EQ(traditional.size(), simplified.List汇总().size());
   for (qsizetype i = 0; i < traditional.size(); ++i)
-    EXPECT_EQ(traditional[i].size(), simplified.List汇总[i].size()) << traditional[i].toStdString();
+    EXPECT_EQ(traditional[i].size(), simplified.List汇总()[i].size()) << traditional[i].toStdString();
   EXPECT_EQ(traditional[80], "2023-03-22三癸卯(兔)年閏二月初一空空");
-  EXPECT_TRUE(table.List节气.contains("2023-03-06驚蟄"));
+  EXPECT_TRUE(table.List节气().contains("2023-03-06驚蟄"));
 
   const MonthGrid february = FillMonthGrid(std::chrono::year{2024} / 2, TimeScale::Dynamical, Script::Traditional);
   EXPECT_EQ(february.cells[size_t(february.firstColumn + 9)].lunarText, "春節");
@@ -169,7 +170,7 @@ TEST(WindowScript, TheTableGridPanelAndSearchInTraditional) {
   EXPECT_EQ(panel->nayin, "覆燈火");
   EXPECT_EQ(panel->ganzhiNow, "甲辰年 丙寅月 甲辰日 庚午時");
 
-  DateConversions conversions(table);
+  const FixedConversions conversions(TimeScale::Dynamical, Script::Traditional);
   EXPECT_EQ(conversions.公历转为农历(QDate(2024, 2, 10)), "甲辰(龍)年正月初一日");
   EXPECT_EQ(conversions.获取公历的干支八字(QDate(2012, 12, 21), 1), "壬辰年 壬子月 丙辰日 戊子時");
   const SearchOutcome found = 干支六字转公历日期(conversions, "壬辰年 壬子月 丙辰日", {1600, 1, 1}, {2100, 12, 31});

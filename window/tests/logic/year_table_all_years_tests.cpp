@@ -75,17 +75,17 @@ TEST(YearTableAllYears, EveryYearHoldsTogether) {
     const bool followsPrevious = havePrevious && kStep == 1;
     t.BuildYearTable(static_cast<int16_t>(year));
     const int length = QDate::isLeapYear(year) ? 366 : 365;
-    ASSERT_EQ(t.List汇总.size(), length) << year;
+    ASSERT_EQ(t.List汇总().size(), length) << year;
     if (!known) {
-      ASSERT_EQ(t.List节气.size(), 24) << year;
-      for (qsizetype i = 1; i < t.List节气.size(); ++i)
-        EXPECT_LT(t.List节气[i - 1].left(10), t.List节气[i].left(10)) << year;
+      ASSERT_EQ(t.List节气().size(), 24) << year;
+      for (qsizetype i = 1; i < t.List节气().size(); ++i)
+        EXPECT_LT(t.List节气()[i - 1].left(10), t.List节气()[i].left(10)) << year;
     }
     if (!followsPrevious) {
       havePrevious = false;
       monthLength = 0;  // unknown until the first 初一
     }
-    for (const QString& item : t.List汇总) {
+    for (const QString& item : t.List汇总()) {
       ASSERT_TRUE(item.size() == 23 || item.size() == 24) << item.toStdString();
       const LunarDay d = Parse(item);
       ASSERT_TRUE(d.month >= 1 && d.day >= 1) << item.toStdString();

@@ -137,22 +137,23 @@ TEST_F(FormDravikTest, CurrentDoubleHourFrom2300BelongsToTheNextDay) {
   EXPECT_TRUE(Text("Lb时辰顺序").startsWith("庚子 辛丑 ")) << Text("Lb时辰顺序").toStdString();  // a 丁 day
 }
 
-TEST_F(FormDravikTest, RebuildsTheYearTableOnlyForAnotherYear) {
+TEST_F(FormDravikTest, TheYearTableFollowsTheYearShownAndIsBuiltOnlyWhenRead) {
   Open();
-  const int builds = form_->yearTable().BuildCount();
   Choose(2012, 9);
   ClickDay(3);
-  EXPECT_EQ(form_->yearTable().BuildCount(), builds);
   Choose(2013, 9);
-  EXPECT_EQ(form_->yearTable().BuildCount(), builds + 1);
   EXPECT_TRUE(form_->yearTable().Holds(2013));
+  EXPECT_EQ(form_->yearTable().BuildCount(), 0);  // the window shows nothing from it
+  EXPECT_TRUE(form_->yearTable().List汇总().front().startsWith("2013-01-01"));
+  EXPECT_EQ(form_->yearTable().BuildCount(), 1);
 
-  // "今" brings back today, rebuilding for its year.
+  // "今" brings back today, and the table with it.
   QTest::mouseClick(form_->LabelTDY, Qt::LeftButton);
   EXPECT_EQ(form_->ComboNian->currentText(), "2012");
   EXPECT_EQ(form_->ComboYue->currentText(), "4");
   EXPECT_EQ(form_->SelectedCell(), 14);
-  EXPECT_EQ(form_->yearTable().BuildCount(), builds + 2);
+  EXPECT_TRUE(form_->yearTable().Holds(2012));
+  EXPECT_EQ(form_->yearTable().BuildCount(), 1);
 }
 
 TEST_F(FormDravikTest, CellsTileTheGrid) {
@@ -943,6 +944,8 @@ TEST_F(FormDravikSearchTest, PublicConversionsAndTheirEffectOnThePanel) {
   EXPECT_EQ(form_->农历转为公历(1651, 1, 1, 0), "1651-02-20");
   EXPECT_EQ(form_->获取公历的干支八字(QDate(2012, 12, 21), 1), "壬辰年 壬子月 丙辰日 戊子时");
   EXPECT_EQ(form_->获取公历的干支六字(QDate(1984, 6, 1)), "甲子年 己巳月 丙寅日");
+  EXPECT_EQ(form_->获取公历的时辰顺序(QDate(1978, 10, 29)),
+            "甲子 乙丑 丙寅 丁卯 戊辰 己巳 庚午 辛未 壬申 癸酉 甲戌 乙亥 ");
   // The panel keeps describing its day: the 纳音 beside 壬辰 stays 壬辰's.
   EXPECT_EQ(Text("Lb年月日"), "壬辰年 甲辰月 丙午日");
   EXPECT_EQ(Text("Lb纳音"), "常流水");
