@@ -111,7 +111,7 @@ TEST(Calendar, MonthsOfAYear) {
       {"甲子", 2, "丙寅"}, {"己巳", 2, "丙寅"}, {"甲子", 0, "丙子"}, {"甲子", 1, "丁丑"},  {"乙丑", 2, "戊寅"},
       {"戊辰", 1, "乙丑"}, {"癸亥", 0, "甲子"}, {"壬辰", 0, "壬子"}, {"壬辰", 14, "壬寅"}, {"壬辰", -12, "壬子"}};
   for (const auto& [year, branch, month] : cases)
-    EXPECT_EQ(Text(MonthGanzhi(*ParseGanzhi(year), branch)), month) << year << " " << branch;
+    EXPECT_EQ(Name(MonthGanzhi(*ParseGanzhi(year), branch)), month) << year << " " << branch;
 }
 
 TEST(Calendar, TheSixtyPairs) {
