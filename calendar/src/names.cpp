@@ -1,9 +1,6 @@
 // The names of the calendar.  The simplified tables are those of the
 // procedures below the library; the traditional ones are written out here in
 // full, one table per vocabulary.
-#include <cmath>
-
-#include "day_numbers.h"
 #include "ganzhi.h"
 #include "name_tables.h"
 #include "wannianli/calendar.h"
@@ -207,14 +204,6 @@ std::string LunarMonthsLine(std::chrono::year_month month, TimeScale scale, Scri
     line += yearName(year) + size(current.month, first);
   }
   return line;
-}
-
-// The offsets are the core's, in days; 7 h 45 min 40 s is a whole number of
-// seconds.
-std::chrono::seconds UtcOffsetOf(std::chrono::year year) {
-  using namespace std::chrono_literals;
-  const double offset = year < 1928y ? ModuleQuenboXelmar::LocalMeanTimeOffset : ModuleQuenboXelmar::ZoneTimeOffset;
-  return std::chrono::seconds{std::llround(offset * 86400.0)};
 }
 
 }  // namespace wannianli
