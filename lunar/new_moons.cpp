@@ -16,6 +16,10 @@ double SinDegrees(double degrees) { return std::sin(NormalizedRadians(degrees));
 // different from SynodicMonth, which only decides how many corrections follow.
 constexpr double GuessLunation = 29.53058853;
 
+// Lunations in a Julian century: the series counts time T in centuries from
+// the new moon of 2000 January 6 as k / 1236.85.
+constexpr double LunationsPerCentury = 1236.85;
+
 // The mean phase of lunation k (k + 0.25, + 0.5, + 0.75 for the first
 // quarter, the full moon and the last quarter) and the arguments of its
 // corrections, in degrees.
@@ -28,7 +32,7 @@ struct MeanPhase {
 
 MeanPhase MeanPhaseOf(double k) {
   MeanPhase p;
-  p.T = k / 1236.85;
+  p.T = k / LunationsPerCentury;
   const double T = p.T;
   const double T2 = p.T2 = T * T;
   p.jde = MeanMoonPhase(k);
@@ -103,7 +107,7 @@ double CosDegrees(double degrees) { return std::cos(NormalizedRadians(degrees));
 }  // namespace
 
 double MeanMoonPhase(double k) {
-  const double T = k / 1236.85;
+  const double T = k / LunationsPerCentury;
   const double T2 = T * T;
   return MeanNewMoonEpoch + SynodicMonth * k + T2 * (0.0001337 + T * (-0.00000015 + 0.00000000073 * T));
 }

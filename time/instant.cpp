@@ -6,7 +6,8 @@ namespace ModuleQuenboXelmar {
 
 namespace {
 
-struct CivilTime {
+// Civil time as a local JulianDay, and the offset it was read with.
+struct CivilReading {
   JulianDay julianDay;
   double offset;
 };
@@ -18,7 +19,9 @@ JulianDay WithOffset(Instant instant, double offset) {
   return instant.scale == TimeScale::Universal ? local - DeltaTDays(local) : local;
 }
 
-CivilTime CivilTimeOf(Instant instant) {
+// Local mean time is in force while the civil time it gives lies before
+// 1928-01-01 00:00; zone time from then on.
+CivilReading ReadCivilTime(Instant instant) {
   const JulianDay localMean = WithOffset(instant, LocalMeanTimeOffset);
   if (CivilTimeOffsetAt(localMean) == LocalMeanTimeOffset) return {localMean, LocalMeanTimeOffset};
   return {WithOffset(instant, ZoneTimeOffset), ZoneTimeOffset};
@@ -26,13 +29,13 @@ CivilTime CivilTimeOf(Instant instant) {
 
 }  // namespace
 
-JulianDay CivilJulianDay(Instant instant) { return CivilTimeOf(instant).julianDay; }
+JulianDay CivilJulianDay(Instant instant) { return ReadCivilTime(instant).julianDay; }
 
-double CivilTimeOffset(Instant instant) { return CivilTimeOf(instant).offset; }
+double CivilTimeOffset(Instant instant) { return ReadCivilTime(instant).offset; }
 
 JulianDay JulianDayOnScale(Instant instant) {
   if (instant.scale == TimeScale::Dynamical) return instant.dynamical;
-  const CivilTime civil = CivilTimeOf(instant);
+  const CivilReading civil = ReadCivilTime(instant);
   return civil.julianDay - civil.offset;
 }
 

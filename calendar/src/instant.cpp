@@ -42,7 +42,9 @@ Instant LibraryInstant(ModuleQuenboXelmar::Instant instant) {
 namespace {
 
 // An offset of civil time, a fraction of a day, in whole seconds (both are).
-std::chrono::seconds InSeconds(double offset) { return std::chrono::seconds{std::llround(offset * 86400.0)}; }
+std::chrono::seconds InSeconds(double offset) {
+  return std::chrono::seconds{std::llround(offset * ModuleQuenboXelmar::SecondsPerDay)};
+}
 
 }  // namespace
 

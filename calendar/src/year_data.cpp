@@ -1,6 +1,5 @@
 #include "year_data.h"
 
-#include <algorithm>
 #include <cmath>
 #include <mutex>
 
