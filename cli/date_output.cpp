@@ -76,7 +76,7 @@ Outcome TableCommand(const Arguments& read, Context& context) {
   for (const wannianli::DayInfo& day : days) {
     json entry = {{"item", TableLineOf(day, context.script).Item()},
                   {"date", DateKeyText(day.date)},
-                  {"term", day.term ? TermJson(*day.term, std::chrono::year{year}, context.script) : json()}};
+                  {"term", day.term ? TermJson(*day.term, context.script) : json()}};
     list.push_back(WithWeekday(day.date, context.script, WithLunarDate(day.lunar, context.script, std::move(entry))));
   }
   return {0, JsonText(Versioned({{"year", year}, {"days", list}})), {}};
@@ -87,8 +87,7 @@ Outcome TermsCommand(const Arguments& read, Context& context) {
   const std::vector<wannianli::SolarTerm> terms = wannianli::SolarTermsOf(std::chrono::year{year}, context.scale);
   if (read.Has("--json")) {
     json list = json::array();
-    for (const wannianli::SolarTerm& term : terms)
-      list.push_back(TermJson(term, std::chrono::year{year}, context.script));
+    for (const wannianli::SolarTerm& term : terms) list.push_back(TermJson(term, context.script));
     return {0, JsonText(Versioned({{"year", year}, {"terms", list}})), {}};
   }
   std::string out;
@@ -98,9 +97,9 @@ Outcome TermsCommand(const Arguments& read, Context& context) {
     std::snprintf(julianDay, sizeof julianDay, "%.6f", term.julianDay);
     out += std::to_string(term.index) + '\t' + std::string(wannianli::SolarTermName(term.index, context.script)) +
            '\t' +
-           (term.timeKnown ? TermLocalText(term.julianDay) + '\t' + julianDay
-                           : TermLocalText(term.julianDay).substr(0, 10) + ' ' +
-                                 std::string(Say("时刻不详", context.script)) + "\t-") +
+           (term.timeKnown
+                ? SecondText(term.instant) + '\t' + julianDay
+                : SecondText(term.instant).substr(0, 10) + ' ' + std::string(Say("时刻不详", context.script)) + "\t-") +
            '\n';
   }
   return {0, out, {}};

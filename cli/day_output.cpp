@@ -29,7 +29,7 @@ local_seconds MomentOf(sys_days date, seconds timeOfDay) { return local_seconds{
 // (时刻不详 where the printed calendars give only its day).
 std::string TermText(const wannianli::SolarTerm& term, Script script) {
   return std::string(wannianli::SolarTermName(term.index, script)) + " " +
-         (term.timeKnown ? TermLocalText(term.julianDay).substr(11, 5) : std::string(Say("时刻不详", script)));
+         (term.timeKnown ? SecondText(term.instant).substr(11, 5) : std::string(Say("时刻不详", script)));
 }
 
 std::vector<std::string> FestivalNames(const wannianli::DayInfo& info, Script script) {
@@ -150,7 +150,6 @@ Outcome DayCommand(const Arguments& read, Context& context) {
   if (!read.Has("--json")) return {0, Lines(PanelLines(*panel, true)), {}};
   const Script script = context.script;
   const wannianli::DayInfo& info = panel->info;
-  const std::chrono::year year = year_month_day{date}.year();
   json document = {
       {"date", DateKeyText(date)},
       {"today", panel->isToday},
@@ -158,7 +157,7 @@ Outcome DayCommand(const Arguments& read, Context& context) {
       {"nayin", wannianli::Nayin(info.pillars.year, script)},
       {"hours", HourNames(info.pillars.day)},
       {"bazi", PillarsText(panel->moment, script)},
-      {"term", info.term ? TermJson(*info.term, year, script) : json()},
+      {"term", info.term ? TermJson(*info.term, script) : json()},
       {"festivals", FestivalNames(info, script)},
       {"holiday", info.holiday
                       ? json{{"name", texts::HolidayName(info.holiday->name, script)}, {"offDay", info.holiday->offDay}}

@@ -31,10 +31,10 @@ void DayEvent(icalendar::Writer& out, sys_days day, std::string_view kind, std::
 
 constexpr std::string_view kProducer = "nongli " NONGLI_VERSION;
 
-// The civil time of the instants of a year, by its offset from UTC and its
-// name: UTC+8（北京时间）from 1928 on, UTC+7:45:40（北京地方平时）before.
-std::string CivilTimeName(std::chrono::year year, wannianli::Script script) {
-  const hh_mm_ss offset{wannianli::UtcOffsetOf(year)};
+// The civil time of an instant, by its offset from UTC and its name:
+// UTC+8（北京时间）from 1928 on, UTC+7:45:40（北京地方平时）before.
+std::string CivilTimeName(wannianli::Instant instant, wannianli::Script script) {
+  const hh_mm_ss offset{wannianli::UtcOffsetOf(instant)};
   std::string text = "UTC+" + std::to_string(offset.hours().count());
   if (offset.minutes().count() != 0 || offset.seconds().count() != 0) {
     char rest[16];
@@ -62,8 +62,8 @@ std::string YearEvents(int year, std::string_view stamp, const wannianli::Holida
                day->holiday->offDay ? Say("放假", script) : Say("调休上班", script));
     if (day->term) {
       DayEvent(out, date, "term", wannianli::SolarTermName(day->term->index, script),
-               day->term->timeKnown ? std::string(Say("交节时刻 ", script)) + TermLocalText(day->term->julianDay) +
-                                          " " + CivilTimeName(std::chrono::year{year}, script)
+               day->term->timeKnown ? std::string(Say("交节时刻 ", script)) + SecondText(day->term->instant) + " " +
+                                          CivilTimeName(*day->term->moment, script)
                                     : std::string(Say("交节时刻 ", script)) + std::string(Say("时刻不详", script)) +
                                           std::string(Say("（历书）", script)),
                Say("节气", script));
@@ -83,10 +83,8 @@ std::string YearEvents(int year, std::string_view stamp, const wannianli::Holida
     for (const wannianli::MoonPhaseEvent& phase : day->almanac.moonEvents) {
       if (phase.phase != wannianli::MoonPhase::FullMoon) continue;
       const std::string_view name = wannianli::MoonPhaseName(phase.phase, script);
-      DayEvent(
-          out, date, "fullmoon", name,
-          std::string(name) + " " + MinuteText(phase.instant) + " " + CivilTimeName(std::chrono::year{year}, script),
-          "月相");
+      DayEvent(out, date, "fullmoon", name,
+               std::string(name) + " " + MinuteText(phase.instant) + " " + CivilTimeName(phase.moment, script), "月相");
     }
   }
   return out.Take();

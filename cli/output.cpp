@@ -53,18 +53,18 @@ nlohmann::json WithLunarDate(const wannianli::LunarDate& lunar, Script script, n
   return document;
 }
 
-nlohmann::json TermJson(const wannianli::SolarTerm& term, std::chrono::year year, Script script) {
+nlohmann::json TermJson(const wannianli::SolarTerm& term, Script script) {
   const bool known = term.timeKnown;
   return {{"index", term.index},
           {"name", wannianli::SolarTermName(term.index, script)},
           {"date",
            DateKeyText(std::chrono::sys_days{std::chrono::floor<std::chrono::days>(term.instant).time_since_epoch()})},
-          {"local", known ? nlohmann::json(TermInstantText(term.julianDay, year)) : nlohmann::json()},
-          {"julianDay", known ? nlohmann::json(TermJulianDay(term.julianDay, year)) : nlohmann::json()}};
+          {"local", known ? nlohmann::json(TermInstantText(term)) : nlohmann::json()},
+          {"julianDay", known ? nlohmann::json(wannianli::JulianDayOf(*term.moment)) : nlohmann::json()}};
 }
 
 nlohmann::json PhaseJson(const wannianli::MoonPhaseEvent& event, Script script) {
-  return {{"phase", wannianli::MoonPhaseName(event.phase, script)}, {"time", MinuteInstantText(event.instant)}};
+  return {{"phase", wannianli::MoonPhaseName(event.phase, script)}, {"time", MinuteInstantText(event)}};
 }
 
 nlohmann::json WithWeekday(std::chrono::sys_days day, Script script, nlohmann::json document) {

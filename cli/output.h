@@ -52,7 +52,7 @@ nlohmann::json WithLunarDate(const wannianli::LunarDate& lunar, wannianli::Scrip
 // the offset of China's civil time) and julianDay (the Julian Day of the
 // instant, in dynamical time by default, universal time with --ut); local
 // and julianDay are null where only the day is known.
-nlohmann::json TermJson(const wannianli::SolarTerm& term, std::chrono::year year, wannianli::Script script);
+nlohmann::json TermJson(const wannianli::SolarTerm& term, wannianli::Script script);
 
 // A phase of the Moon as every JSON document of nongli holds one: phase (朔,
 // 上弦, 望 or 下弦) and time, its instant to the minute with the offset of

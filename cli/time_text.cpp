@@ -2,8 +2,6 @@
 
 #include <wannianli/calendar.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "arguments.h"
@@ -12,21 +10,20 @@ using namespace std::chrono;
 
 std::string DateKeyText(sys_days day) { return wannianli::IsoDateText(day); }
 
-std::string TermLocalText(double julianDay) {
-  // The day number is the whole Julian day of the day's noon, so the day
-  // begins at day number − 0.5; seconds are truncated, so the date always
-  // stays that of the day number.
-  const double dayNumber = std::floor(julianDay + 0.5);
-  const year_month_day date{wannianli::DayOfJulianDayNumber(static_cast<long long>(dayNumber))};
-  const int seconds = std::min(static_cast<int>(std::floor((julianDay + 0.5 - dayNumber) * 86400.0)), 86399);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", int(date.year()), unsigned(date.month()),
-                unsigned(date.day()), seconds / 3600, seconds / 60 % 60, seconds % 60);
-  return text;
+sys_days CivilDayOf(CivilInstant instant) { return sys_days{floor<days>(instant).time_since_epoch()}; }
+
+std::string SecondText(CivilInstant instant) {
+  const sys_days day = CivilDayOf(instant);
+  const hh_mm_ss time{floor<seconds>(instant - local_days{day.time_since_epoch()})};
+  char text[16];
+  std::snprintf(text, sizeof text, " %02d:%02d:%02d", int(time.hours().count()), int(time.minutes().count()),
+                int(time.seconds().count()));
+  return DateKeyText(day) + text;
 }
 
-std::string UtcOffsetText(year y) {
-  const seconds offset = wannianli::UtcOffsetOf(y);
+std::string MinuteText(CivilInstant instant) { return SecondText(instant).substr(0, 16); }
+
+std::string UtcOffsetText(seconds offset) {
   const hh_mm_ss parts{offset};
   char text[16];
   if (parts.seconds().count() == 0)
@@ -37,30 +34,16 @@ std::string UtcOffsetText(year y) {
   return text;
 }
 
-std::string TermInstantText(double julianDay, year y) {
-  std::string text = TermLocalText(julianDay);
+std::string TermInstantText(const wannianli::SolarTerm& term) {
+  std::string text = SecondText(term.instant);
   text[10] = 'T';
-  return text + UtcOffsetText(y);
+  return text + UtcOffsetText(wannianli::UtcOffsetOf(*term.moment));
 }
 
-double TermJulianDay(double julianDay, year y) {
-  return julianDay - double(wannianli::UtcOffsetOf(y).count()) / 86400.0;
-}
-
-sys_days CivilDayOf(CivilInstant instant) { return sys_days{floor<days>(instant).time_since_epoch()}; }
-
-std::string MinuteText(CivilInstant instant) {
-  const sys_days day = CivilDayOf(instant);
-  const hh_mm_ss time{floor<minutes>(instant - local_days{day.time_since_epoch()})};
-  char text[16];
-  std::snprintf(text, sizeof text, " %02d:%02d", int(time.hours().count()), int(time.minutes().count()));
-  return DateKeyText(day) + text;
-}
-
-std::string MinuteInstantText(CivilInstant instant) {
-  std::string text = MinuteText(instant);
+std::string MinuteInstantText(const wannianli::MoonPhaseEvent& phase) {
+  std::string text = MinuteText(phase.instant);
   text[10] = 'T';
-  return text + ":00" + UtcOffsetText(year_month_day{CivilDayOf(instant)}.year());
+  return text + ":00" + UtcOffsetText(wannianli::UtcOffsetOf(phase.moment));
 }
 
 std::string UtcStamp(sys_seconds instant) {

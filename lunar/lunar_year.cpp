@@ -6,7 +6,6 @@
 #include "growable_array.h"
 #include "new_moons.h"
 #include "solar_terms.h"
-#include "time_scale.h"
 
 namespace ModuleQuenboXelmar {
 
@@ -45,8 +44,9 @@ bool HasPrincipalTerm(JulianDay monthStart, JulianDay nextMonthStart, const std:
 LunarYear LunarYearOf(int32_t year, TimeScale scale) {
   LunarYear r;
   double solstice = 0;
-  SolarTermsOfYear(year, solstice, r.SolarTerms, scale);
-  NewMoonsBetween(MidnightEnding(solstice), JulianDayFromDate(year, 12, 31, YearEndHour), r.NewMoons, scale);
+  SolarTermsOfYear(year, solstice, r.SolarTerms, r.SolarTermInstants, scale);
+  NewMoonsBetween(MidnightEnding(solstice), JulianDayFromDate(year, 12, 31, YearEndHour), r.NewMoons, r.NewMoonInstants,
+                  scale);
   const size_t count = r.NewMoons.size();
   r.MonthNumbers.assign(count, 0.0);
 
@@ -93,15 +93,18 @@ LunarYear LunarYearOf(int32_t year, TimeScale scale) {
   // Align the list with 1 January 00:00.
   const double newYear = JulianDayFromDate(year, 1, 1, 0);
   if (r.NewMoons[0] < newYear) {
-    r.FirstMonthStartInstant = r.NewMoons[0];
+    r.FirstMonthStartInstant = r.NewMoonInstants[0];
     r.FirstMonthStart = std::floor(r.NewMoons[0] + 0.5);
     r.FirstMonthNumber = r.MonthNumbers[0];
     RemoveElementAt(r.NewMoons, LowerBound(r.NewMoons));
+    RemoveElementAt(r.NewMoonInstants, LowerBound(r.NewMoonInstants));
     RemoveElementAt(r.MonthNumbers, LowerBound(r.MonthNumbers));
   } else {
     std::vector<double> before;
-    NewMoonsBetween(r.NewMoons[0] - NeighbourMoonFarthest, r.NewMoons[0] - NeighbourMoonNearest, before, scale);
-    r.FirstMonthStartInstant = before[0];
+    std::vector<Instant> beforeInstants;
+    NewMoonsBetween(r.NewMoons[0] - NeighbourMoonFarthest, r.NewMoons[0] - NeighbourMoonNearest, before, beforeInstants,
+                    scale);
+    r.FirstMonthStartInstant = beforeInstants[0];
     r.FirstMonthStart = std::floor(before[0] + 0.5);
     r.FirstMonthNumber = 11;  // the month of the solstice before the year
   }
@@ -111,8 +114,6 @@ LunarYear LunarYearOf(int32_t year, TimeScale scale) {
                   after, scale);
   r.NextNewMoon = std::floor(after[0] + 0.5);
 
-  r.SolarTermInstants.assign(r.SolarTerms.begin(), r.SolarTerms.begin() + 24);
-  r.NewMoonInstants = r.NewMoons;
   RoundToDayNumbers(r.NewMoons);
   RoundToDayNumbers(r.SolarTerms);
   r.SolarTerms[24] = 0;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "day_numbers.h"
-#include "time_scale.h"
+#include "instant.h"
 
 namespace ModuleQuenboXelmar {
 
@@ -27,16 +27,16 @@ struct LunarYear {
   // The number of the month that begins at FirstMonthStart: the month in
   // progress on 1 January (or the month before it when NewMoons[0] is 1 January).
   double FirstMonthNumber = 0;
-  // The local JulianDays of terms 0 .. 23, of the new moons and of the new
-  // moon that begins FirstMonthStart, before rounding to days.
-  std::vector<double> SolarTermInstants;
-  std::vector<double> NewMoonInstants;
-  double FirstMonthStartInstant = 0;
+  // The instants of terms 0 .. 23, of the new moons and of the new moon that
+  // begins FirstMonthStart.
+  std::vector<Instant> SolarTermInstants;
+  std::vector<Instant> NewMoonInstants;
+  Instant FirstMonthStartInstant;
 };
 
 // Computes the lunar year of a Gregorian year without touching the cache, its
-// instants reckoned in dynamical time (the calendar's own rule) or moved to
-// universal time by ΔT.
+// instants counted in dynamical time (the calendar's own rule) or in universal
+// time, and its days those of their civil times.
 LunarYear LunarYearOf(int32_t year, TimeScale scale = TimeScale::Dynamical);
 
 // True when exactly twelve of the ascending newMoons fall on or before the

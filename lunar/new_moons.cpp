@@ -12,9 +12,13 @@ namespace {
 
 double SinDegrees(double degrees) { return std::sin(NormalizedRadians(degrees)); }
 
-// The lunation of the first-edition mean new moon; the guess below divides by
-// a slightly different literal, which only decides how many corrections follow.
+// The lunation the first guess of a search divides by: a literal slightly
+// different from SynodicMonth, which only decides how many corrections follow.
 constexpr double GuessLunation = 29.53058853;
+
+// Lunations in a Julian century: the series counts time T in centuries from
+// the new moon of 2000 January 6 as k / 1236.85.
+constexpr double LunationsPerCentury = 1236.85;
 
 // The mean phase of lunation k (k + 0.25, + 0.5, + 0.75 for the first
 // quarter, the full moon and the last quarter) and the arguments of its
@@ -28,7 +32,7 @@ struct MeanPhase {
 
 MeanPhase MeanPhaseOf(double k) {
   MeanPhase p;
-  p.T = k / 1236.85;
+  p.T = k / LunationsPerCentury;
   const double T = p.T;
   const double T2 = p.T2 = T * T;
   p.jde = MeanMoonPhase(k);
@@ -103,9 +107,9 @@ double CosDegrees(double degrees) { return std::cos(NormalizedRadians(degrees));
 }  // namespace
 
 double MeanMoonPhase(double k) {
-  const double T = k / 1236.85;
+  const double T = k / LunationsPerCentury;
   const double T2 = T * T;
-  return MeanNewMoonEpoch + 29.530588853 * k + T2 * (0.0001337 + T * (-0.00000015 + 0.00000000073 * T));
+  return MeanNewMoonEpoch + SynodicMonth * k + T2 * (0.0001337 + T * (-0.00000015 + 0.00000000073 * T));
 }
 
 double NewMoonOfLunation(double k) {
@@ -163,17 +167,53 @@ double MoonPhaseOfLunation(double k, int quarter) {
   return jde;
 }
 
-void NewMoonsBetween(JulianDay start, JulianDay end, std::vector<double>& list) {
-  const double d = start < 2425245.0 ? LocalMeanTimeOffset : ZoneTimeOffset;
-  auto k = static_cast<int32_t>(std::nearbyint((start - d - MeanNewMoonEpoch) / GuessLunation));
-  double t = NewMoonOfLunation(k) + d;
-  while (t - start > ShortestLunationDays) t = NewMoonOfLunation(--k) + d;
-  while (t < start) t = NewMoonOfLunation(++k) + d;
-  list.assign(1, t);
+namespace {
+
+// The search of NewMoonsBetween; record(instant, civil, first) takes each new
+// moon listed, first for the one that replaces the list.
+template <typename Record>
+void SearchNewMoons(JulianDay start, JulianDay end, TimeScale scale, Record record) {
+  // A first guess of the lunation, made without the offset of civil time or
+  // ΔT: the loops below correct it, so it decides only how many corrections
+  // are made.
+  auto k = static_cast<int32_t>(std::nearbyint((start - MeanNewMoonEpoch) / GuessLunation));
+  Instant moon{NewMoonOfLunation(k), scale};
+  double t = CivilJulianDay(moon);
+  auto step = [&](int32_t by) {
+    moon.dynamical = NewMoonOfLunation(k += by);
+    t = CivilJulianDay(moon);
+  };
+  while (t - start > ShortestLunationDays) step(-1);
+  while (t < start) step(1);
+  record(moon, t, true);
   while (t < end - ShortestLunationDays) {
-    t = NewMoonOfLunation(++k) + d;
-    if (t < end) AppendElement(list, t);
+    step(1);
+    if (t < end) record(moon, t, false);
   }
+}
+
+}  // namespace
+
+void NewMoonsBetween(JulianDay start, JulianDay end, std::vector<double>& list, TimeScale scale) {
+  SearchNewMoons(start, end, scale, [&](Instant, double t, bool first) {
+    if (first)
+      list.assign(1, t);
+    else
+      AppendElement(list, t);
+  });
+}
+
+void NewMoonsBetween(JulianDay start, JulianDay end, std::vector<double>& list, std::vector<Instant>& instants,
+                     TimeScale scale) {
+  SearchNewMoons(start, end, scale, [&](Instant moon, double t, bool first) {
+    if (first) {
+      list.assign(1, t);
+      instants.assign(1, moon);
+    } else {
+      AppendElement(list, t);
+      AppendElement(instants, moon);
+    }
+  });
 }
 
 }  // namespace ModuleQuenboXelmar

@@ -1,12 +1,13 @@
 // New moons: a closed-form series for the new moon of one lunation (Meeus,
 // Astronomical Algorithms, first-edition constants) and the list of new moons
-// of a range of local JulianDays; the same series for the first quarter, the
-// full moon and the last quarter.
+// of a range of local JulianDays of civil time; the same series for the first
+// quarter, the full moon and the last quarter.
 #pragma once
 
 #include <vector>
 
 #include "day_numbers.h"
+#include "instant.h"
 
 namespace ModuleQuenboXelmar {
 
@@ -27,10 +28,15 @@ double MoonPhaseOfLunation(double k, int quarter);
 // phase lies within that of its mean phase.
 double MeanMoonPhase(double k);
 
-// Replaces list by the first new moon at or after start (local time), then
-// every later new moon before end.  The local-time offset is decided once by
-// the start of the range: before JulianDay 2425245 (1927-12-30 noon) the
-// 116°25' local mean time, otherwise 120° zone time.
-void NewMoonsBetween(JulianDay start, JulianDay end, std::vector<double>& list);
+// Replaces list by the first new moon whose civil time (CivilJulianDay) is at
+// or after start, then every later new moon before end, as local JulianDays;
+// each new moon is counted on `scale` and takes the offset of civil time in
+// force at its own instant.  The first one stays even when it is not before
+// end.
+void NewMoonsBetween(JulianDay start, JulianDay end, std::vector<double>& list, TimeScale scale = TimeScale::Dynamical);
+
+// The same list, with the instant of each new moon beside it in instants.
+void NewMoonsBetween(JulianDay start, JulianDay end, std::vector<double>& list, std::vector<Instant>& instants,
+                     TimeScale scale);
 
 }  // namespace ModuleQuenboXelmar

@@ -130,9 +130,6 @@ SolarLongitudeCrossing FindSolarLongitude(double near, double target) {
 
 }  // namespace detail
 
-namespace {
-double LocalOffset(int32_t year) { return year < 1928 ? LocalMeanTimeOffset : ZoneTimeOffset; }
-}  // namespace
 
 detail::SolarLongitudeCrossing FindSolarTerm(int32_t year, int i) {
   // The usual days of the term: the 1st to the 10th of month 1 + i / 2 for
@@ -146,14 +143,28 @@ detail::SolarLongitudeCrossing FindSolarTerm(int32_t year, int i) {
   return detail::FindSolarLongitude(middle, DegreesPerSolarTerm * (i + 1));
 }
 
-double SolarTermOfYear(int32_t year, int i) { return FindSolarTerm(year, i).instant + LocalOffset(year); }
+Instant SolarTermInstant(int32_t year, int i, TimeScale scale) { return {FindSolarTerm(year, i).instant, scale}; }
 
-double WinterSolsticeBefore(int32_t year) { return SolarTermOfYear(year - 1, 23); }
+double SolarTermOfYear(int32_t year, int i, TimeScale scale) {
+  return CivilJulianDay(SolarTermInstant(year, i, scale));
+}
 
-void SolarTermsOfYear(int32_t year, double& solstice, std::vector<double>& terms) {
-  solstice = WinterSolsticeBefore(year);
+double WinterSolsticeBefore(int32_t year, TimeScale scale) { return SolarTermOfYear(year - 1, 23, scale); }
+
+void SolarTermsOfYear(int32_t year, double& solstice, std::vector<double>& terms, TimeScale scale) {
+  std::vector<Instant> instants;
+  SolarTermsOfYear(year, solstice, terms, instants, scale);
+}
+
+void SolarTermsOfYear(int32_t year, double& solstice, std::vector<double>& terms, std::vector<Instant>& instants,
+                      TimeScale scale) {
+  solstice = WinterSolsticeBefore(year, scale);
   terms.assign(25, 0.0);
-  for (int i = 0; i <= 23; ++i) terms[static_cast<size_t>(i)] = SolarTermOfYear(year, i);
+  instants.resize(24);
+  for (size_t i = 0; i < 24; ++i) {
+    instants[i] = SolarTermInstant(year, static_cast<int>(i), scale);
+    terms[i] = CivilJulianDay(instants[i]);
+  }
 }
 
 }  // namespace ModuleQuenboXelmar

@@ -1,11 +1,12 @@
 // The 24 solar terms of a Gregorian year and the winter solstice before it,
-// as local JulianDays.
+// as instants and as local JulianDays of civil time.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "day_numbers.h"
+#include "instant.h"
 
 namespace ModuleQuenboXelmar {
 
@@ -37,18 +38,27 @@ SolarLongitudeCrossing FindSolarLongitude(double near, double target);
 // even i, the 15th to the 24th for an odd one).
 detail::SolarLongitudeCrossing FindSolarTerm(int32_t year, int i);
 
-// The local JulianDay of term i of year: the crossing plus the local-time
-// offset of the year.
-double SolarTermOfYear(int32_t year, int i);
+// The instant of term i of year: the crossing FindSolarTerm finds, counted on
+// `scale`.
+Instant SolarTermInstant(int32_t year, int i, TimeScale scale = TimeScale::Dynamical);
+
+// The local JulianDay of term i of year: the civil time of its instant
+// (CivilJulianDay), local mean time of 116°25' before 1928, zone time of 120°
+// from 1928 on.
+double SolarTermOfYear(int32_t year, int i, TimeScale scale = TimeScale::Dynamical);
 
 // The local JulianDay of the winter solstice of December year − 1: the same
-// value as term 23 of year − 1 (with the local-time offset of that year).
-double WinterSolsticeBefore(int32_t year);
+// value as term 23 of year − 1.
+double WinterSolsticeBefore(int32_t year, TimeScale scale = TimeScale::Dynamical);
 
 // solstice: the local JulianDay of the winter solstice of December year − 1.
 // terms: bounds 0 .. 24, element i the local JulianDay of term i (0 小寒 ..
-// 23 冬至), element 24 = 0.  Local mean time of 116°25' before 1928, zone time
-// of 120° from 1928 on, each instant taking the offset of its own year.
-void SolarTermsOfYear(int32_t year, double& solstice, std::vector<double>& terms);
+// 23 冬至), element 24 = 0.  Each as SolarTermOfYear gives it.
+void SolarTermsOfYear(int32_t year, double& solstice, std::vector<double>& terms,
+                      TimeScale scale = TimeScale::Dynamical);
+
+// The same, with the instants of terms 0 .. 23 in instants.
+void SolarTermsOfYear(int32_t year, double& solstice, std::vector<double>& terms, std::vector<Instant>& instants,
+                      TimeScale scale);
 
 }  // namespace ModuleQuenboXelmar

@@ -84,6 +84,10 @@ inline constexpr double YearEndHour = 23.999;
 // The mean new moon of lunation 0 (2000 January 6), Julian Day of dynamical
 // time: the epoch of the new-moon series and of its first guess.
 inline constexpr double MeanNewMoonEpoch = 2451550.09765;
+// The mean synodic month of the new-moon series (first edition), in days:
+// the mean phases advance by it each lunation, and by a quarter of it from
+// one principal phase to the next.
+inline constexpr double SynodicMonth = 29.530588853;
 // Every lunation is longer than this many days: a new moon farther than this
 // after the start of a range may have another before it, and one nearer than
 // this to the end of a range may have another after it.

@@ -4,8 +4,8 @@
 // time of China: JulianDayFromDate turns a local date and hour into a
 // JulianDay with no time-zone shift.  The day number of a civil day is the
 // whole JulianDay of its local noon; any instant x of that day gives it back
-// as Int(x + 0.5).  Astronomical instants (dynamical time) become local by
-// adding one of the two local-time offsets below.
+// as Int(x + 0.5).  Astronomical instants become local JulianDays through
+// CivilJulianDay (instant.h).
 #pragma once
 
 #include <cstdint>
@@ -15,11 +15,6 @@
 namespace ModuleQuenboXelmar {
 
 using JulianDay = double;
-
-// 116°25' east: local mean time, 7 h 45 min 40 s (earlier instants).
-inline constexpr double LocalMeanTimeOffset = (116.0 + 25.0 / 60.0) / DegreesPerTurn;
-// 120° east: zone time, 8 h (later instants).
-inline constexpr double ZoneTimeOffset = 120.0 / DegreesPerTurn;
 
 // a / b rounded toward zero, the quotient formed in double precision (b > 0).
 int32_t TruncatedDivide(int32_t a, int32_t b);

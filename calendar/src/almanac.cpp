@@ -7,7 +7,6 @@
 
 #include "new_moons.h"
 #include "solar_terms.h"
-#include "time_scale.h"
 #include "wannianli/calendar.h"
 #include "year_data.h"
 
@@ -101,59 +100,36 @@ constexpr std::array<std::string_view, 12> kTraditionalBranchSayings = {
     "辰不哭泣必主重喪", "巳不遠行財物伏藏", "午不苫蓋屋主更張", "未不服藥毒氣入腸",
     "申不安床鬼祟入房", "酉不會客醉坐顛狂", "戌不吃犬作怪上床", "亥不嫁娶不利新郎"};
 
-// 七十二候, three to a term, from 小寒 (term 0) to 冬至 (term 23).
-constexpr std::array<std::string_view, 72> kPentads = {
-    "雁北乡",   "鹊始巢",           "雉始雊",        // 小寒
-    "鸡始乳",   "征鸟厉疾",         "水泽腹坚",      // 大寒
-    "东风解冻", "蛰虫始振",         "鱼陟负冰",      // 立春
-    "獭祭鱼",   "候雁北",           "草木萌动",      // 雨水
-    "桃始华",   "仓庚鸣",           "鹰化为鸠",      // 惊蛰
-    "玄鸟至",   "雷乃发声",         "始电",          // 春分
-    "桐始华",   "田鼠化为鴽",       "虹始见",        // 清明
-    "萍始生",   "鸣鸠拂其羽",       "戴胜降于桑",    // 谷雨
-    "蝼蝈鸣",   "蚯蚓出",           "王瓜生",        // 立夏
-    "苦菜秀",   "靡草死",           "麦秋至",        // 小满
-    "螳螂生",   "鵙始鸣",           "反舌无声",      // 芒种
-    "鹿角解",   "蜩始鸣",           "半夏生",        // 夏至
-    "温风至",   "蟋蟀居壁",         "鹰始挚",        // 小暑
-    "腐草为萤", "土润溽暑",         "大雨行时",      // 大暑
-    "凉风至",   "白露降",           "寒蝉鸣",        // 立秋
-    "鹰乃祭鸟", "天地始肃",         "禾乃登",        // 处暑
-    "鸿雁来",   "玄鸟归",           "群鸟养羞",      // 白露
-    "雷始收声", "蛰虫坯户",         "水始涸",        // 秋分
-    "鸿雁来宾", "雀入大水为蛤",     "菊有黄花",      // 寒露
-    "豺乃祭兽", "草木黄落",         "蛰虫咸俯",      // 霜降
-    "水始冰",   "地始冻",           "雉入大水为蜃",  // 立冬
-    "虹藏不见", "天气上升地气下降", "闭塞而成冬",    // 小雪
-    "鹖鴠不鸣", "虎始交",           "荔挺出",        // 大雪
-    "蚯蚓结",   "麋角解",           "水泉动",        // 冬至
+// 七十二候, three to a term, from 小寒 (term 0) to 冬至 (term 23), in both scripts.
+struct Pentad {
+  std::string_view simplified, traditional;
 };
-constexpr std::array<std::string_view, 72> kTraditionalPentads = {
-    "雁北鄉",   "鵲始巢",           "雉始雊",        // 小寒
-    "雞始乳",   "征鳥厲疾",         "水澤腹堅",      // 大寒
-    "東風解凍", "蟄蟲始振",         "魚陟負冰",      // 立春
-    "獺祭魚",   "候雁北",           "草木萌動",      // 雨水
-    "桃始華",   "倉庚鳴",           "鷹化為鳩",      // 驚蟄
-    "玄鳥至",   "雷乃發聲",         "始電",          // 春分
-    "桐始華",   "田鼠化為鴽",       "虹始見",        // 清明
-    "萍始生",   "鳴鳩拂其羽",       "戴勝降于桑",    // 穀雨
-    "螻蟈鳴",   "蚯蚓出",           "王瓜生",        // 立夏
-    "苦菜秀",   "靡草死",           "麥秋至",        // 小滿
-    "螳螂生",   "鵙始鳴",           "反舌無聲",      // 芒種
-    "鹿角解",   "蜩始鳴",           "半夏生",        // 夏至
-    "溫風至",   "蟋蟀居壁",         "鷹始摯",        // 小暑
-    "腐草為螢", "土潤溽暑",         "大雨行時",      // 大暑
-    "涼風至",   "白露降",           "寒蟬鳴",        // 立秋
-    "鷹乃祭鳥", "天地始肅",         "禾乃登",        // 處暑
-    "鴻雁來",   "玄鳥歸",           "群鳥養羞",      // 白露
-    "雷始收聲", "蟄蟲坯戶",         "水始涸",        // 秋分
-    "鴻雁來賓", "雀入大水為蛤",     "菊有黃花",      // 寒露
-    "豺乃祭獸", "草木黃落",         "蟄蟲咸俯",      // 霜降
-    "水始冰",   "地始凍",           "雉入大水為蜃",  // 立冬
-    "虹藏不見", "天氣上升地氣下降", "閉塞而成冬",    // 小雪
-    "鶡鴠不鳴", "虎始交",           "荔挺出",        // 大雪
-    "蚯蚓結",   "麋角解",           "水泉動",        // 冬至
-};
+constexpr std::array<std::array<Pentad, 3>, 24> kPentads = {{
+    {{{"雁北乡", "雁北鄉"}, {"鹊始巢", "鵲始巢"}, {"雉始雊", "雉始雊"}}},                                  // 小寒
+    {{{"鸡始乳", "雞始乳"}, {"征鸟厉疾", "征鳥厲疾"}, {"水泽腹坚", "水澤腹堅"}}},                          // 大寒
+    {{{"东风解冻", "東風解凍"}, {"蛰虫始振", "蟄蟲始振"}, {"鱼陟负冰", "魚陟負冰"}}},                      // 立春
+    {{{"獭祭鱼", "獺祭魚"}, {"候雁北", "候雁北"}, {"草木萌动", "草木萌動"}}},                              // 雨水
+    {{{"桃始华", "桃始華"}, {"仓庚鸣", "倉庚鳴"}, {"鹰化为鸠", "鷹化為鳩"}}},                              // 惊蛰
+    {{{"玄鸟至", "玄鳥至"}, {"雷乃发声", "雷乃發聲"}, {"始电", "始電"}}},                                  // 春分
+    {{{"桐始华", "桐始華"}, {"田鼠化为鴽", "田鼠化為鴽"}, {"虹始见", "虹始見"}}},                          // 清明
+    {{{"萍始生", "萍始生"}, {"鸣鸠拂其羽", "鳴鳩拂其羽"}, {"戴胜降于桑", "戴勝降于桑"}}},                  // 谷雨
+    {{{"蝼蝈鸣", "螻蟈鳴"}, {"蚯蚓出", "蚯蚓出"}, {"王瓜生", "王瓜生"}}},                                  // 立夏
+    {{{"苦菜秀", "苦菜秀"}, {"靡草死", "靡草死"}, {"麦秋至", "麥秋至"}}},                                  // 小满
+    {{{"螳螂生", "螳螂生"}, {"鵙始鸣", "鵙始鳴"}, {"反舌无声", "反舌無聲"}}},                              // 芒种
+    {{{"鹿角解", "鹿角解"}, {"蜩始鸣", "蜩始鳴"}, {"半夏生", "半夏生"}}},                                  // 夏至
+    {{{"温风至", "溫風至"}, {"蟋蟀居壁", "蟋蟀居壁"}, {"鹰始挚", "鷹始摯"}}},                              // 小暑
+    {{{"腐草为萤", "腐草為螢"}, {"土润溽暑", "土潤溽暑"}, {"大雨行时", "大雨行時"}}},                      // 大暑
+    {{{"凉风至", "涼風至"}, {"白露降", "白露降"}, {"寒蝉鸣", "寒蟬鳴"}}},                                  // 立秋
+    {{{"鹰乃祭鸟", "鷹乃祭鳥"}, {"天地始肃", "天地始肅"}, {"禾乃登", "禾乃登"}}},                          // 处暑
+    {{{"鸿雁来", "鴻雁來"}, {"玄鸟归", "玄鳥歸"}, {"群鸟养羞", "群鳥養羞"}}},                              // 白露
+    {{{"雷始收声", "雷始收聲"}, {"蛰虫坯户", "蟄蟲坯戶"}, {"水始涸", "水始涸"}}},                          // 秋分
+    {{{"鸿雁来宾", "鴻雁來賓"}, {"雀入大水为蛤", "雀入大水為蛤"}, {"菊有黄花", "菊有黃花"}}},              // 寒露
+    {{{"豺乃祭兽", "豺乃祭獸"}, {"草木黄落", "草木黃落"}, {"蛰虫咸俯", "蟄蟲咸俯"}}},                      // 霜降
+    {{{"水始冰", "水始冰"}, {"地始冻", "地始凍"}, {"雉入大水为蜃", "雉入大水為蜃"}}},                      // 立冬
+    {{{"虹藏不见", "虹藏不見"}, {"天气上升地气下降", "天氣上升地氣下降"}, {"闭塞而成冬", "閉塞而成冬"}}},  // 小雪
+    {{{"鹖鴠不鸣", "鶡鴠不鳴"}, {"虎始交", "虎始交"}, {"荔挺出", "荔挺出"}}},                              // 大雪
+    {{{"蚯蚓结", "蚯蚓結"}, {"麋角解", "麋角解"}, {"水泉动", "水泉動"}}},                                  // 冬至
+}};
 
 constexpr std::array<std::string_view, 9> kNines = {"一九", "二九", "三九", "四九", "五九",
                                                     "六九", "七九", "八九", "九九"};
@@ -179,9 +155,7 @@ int DayCount(sys_days day) { return static_cast<int>(day.time_since_epoch().coun
 // (in universal time for Historical, which has no printed terms before 1600).
 int WinterSolsticeBefore(int year, Reckoning reckoning) {
   if (year > static_cast<int>(FirstYear)) return YearDataOf(year - 1, reckoning)->termDays[kWinterSolstice];
-  const double local = ModuleQuenboXelmar::WinterSolsticeBefore(year, reckoning == Reckoning::Dynamical
-                                                                          ? ModuleQuenboXelmar::TimeScale::Dynamical
-                                                                          : ModuleQuenboXelmar::TimeScale::Universal);
+  const double local = ModuleQuenboXelmar::WinterSolsticeBefore(year, detail::ScaleOf(reckoning));
   return static_cast<int>(ModuleQuenboXelmar::DayNumberOf(local)) - detail::kDayNumberOf1970;
 }
 
@@ -202,12 +176,12 @@ std::optional<AlmanacPeriod> DogDaysOf(const detail::YearData& data, int d) {
 
 // ------------------------------------------------------------ the Moon
 
+// The core's time scale of the instants, the reckoning's (detail::ScaleOf).
+using Scale = ModuleQuenboXelmar::TimeScale;
+
 // Phases are counted along the lunations: phase q is quarter q mod 4 of
 // lunation floor(q / 4) of the series (lunation 0 the new moon of 2000-01-06).
-constexpr double kQuarterLunation = 29.530588853 / 4;
-
-// The first midnight of UTC+8; earlier instants are in local mean time.
-constexpr double kZoneTimeFrom = static_cast<double>(JulianDayNumber(sys_days{1928y / January / 1})) - 0.5;
+constexpr double kQuarterLunation = ModuleQuenboXelmar::SynodicMonth / 4;
 
 // Lunation and quarter of phase q.
 struct PhaseIndex {
@@ -219,40 +193,40 @@ PhaseIndex IndexOf(long long q) {
   return {static_cast<double>(lunation), static_cast<int>(q - 4 * lunation)};
 }
 
-// An instant in dynamical time as a local JulianDay on the reckoning's time
-// scale, reckoned as the calendar reckons its new moons: plus the local-time
-// offset, then moved to universal time by ΔT where the scale asks.
-double LocalOf(double jde, Reckoning reckoning) {
-  using namespace ModuleQuenboXelmar;
-  const ModuleQuenboXelmar::TimeScale scale = reckoning == Reckoning::Dynamical
-                                                  ? ModuleQuenboXelmar::TimeScale::Dynamical
-                                                  : ModuleQuenboXelmar::TimeScale::Universal;
-  const double local = OnScale(jde + LocalMeanTimeOffset, scale);
-  return local < kZoneTimeFrom ? local : OnScale(jde + ZoneTimeOffset, scale);
+// Phase q counted on a scale, and its civil time as a local JulianDay.
+struct Phase {
+  ModuleQuenboXelmar::Instant instant;
+  double civil;
+};
+Phase PhaseAt(long long q, Scale scale) {
+  const PhaseIndex i = IndexOf(q);
+  const ModuleQuenboXelmar::Instant instant{ModuleQuenboXelmar::MoonPhaseOfLunation(i.lunation, i.quarter), scale};
+  return {instant, ModuleQuenboXelmar::CivilJulianDay(instant)};
 }
 
-// The local JulianDay of phase q, and of its mean phase.
-double PhaseInstant(long long q, Reckoning reckoning) {
+// The civil time of the mean phase of phase q.
+double MeanPhaseAt(long long q, Scale scale) {
   const PhaseIndex i = IndexOf(q);
-  return LocalOf(ModuleQuenboXelmar::MoonPhaseOfLunation(i.lunation, i.quarter), reckoning);
-}
-double MeanPhaseInstant(long long q, Reckoning reckoning) {
-  const PhaseIndex i = IndexOf(q);
-  return LocalOf(ModuleQuenboXelmar::MeanMoonPhase(i.lunation + 0.25 * i.quarter), reckoning);
+  return ModuleQuenboXelmar::CivilJulianDay({ModuleQuenboXelmar::MeanMoonPhase(i.lunation + 0.25 * i.quarter), scale});
 }
 
 // Every phase lies within 0.85 days of its mean phase; a day leaves room for
-// the offset's change in 1928 and for ΔT's change between the two instants.
+// the change of the offset of civil time in 1928 and for ΔT's change between
+// the two instants.
 constexpr double kPhaseFromMean = 1.0;
 
 // The phase whose mean instant is about the last at or before a local
-// JulianDay.
+// JulianDay: a guess, made without the offset of civil time or ΔT, that the
+// callers correct.
 long long PhaseNear(double local) {
-  return static_cast<long long>(std::floor(
-      (local - ModuleQuenboXelmar::ZoneTimeOffset - ModuleQuenboXelmar::MeanNewMoonEpoch) / kQuarterLunation));
+  return static_cast<long long>(std::floor((local - ModuleQuenboXelmar::MeanNewMoonEpoch) / kQuarterLunation));
 }
 
 MoonPhase PhaseOf(long long q) { return static_cast<MoonPhase>(((q % 4) + 4) % 4); }
+
+MoonPhaseEvent EventOf(long long q, const Phase& phase) {
+  return {PhaseOf(q), detail::LocalInstant(phase.civil), detail::LibraryInstant(phase.instant)};
+}
 
 // The midnights that begin and end a day, as local JulianDays.
 double StartOf(sys_days day) { return static_cast<double>(JulianDayNumber(day)) - 0.5; }
@@ -261,29 +235,29 @@ double EndOf(sys_days day) { return static_cast<double>(JulianDayNumber(day)) + 
 // The Moon on a day: its shape and the phase that falls on it, if one does.
 // The mean phases decide most days; a phase is computed only where its mean
 // lies within a day of the day.
-void MoonOfDay(sys_days day, Reckoning reckoning, Almanac& almanac) {
+void MoonOfDay(sys_days day, Scale scale, Almanac& almanac) {
   const double start = StartOf(day);
   const double end = EndOf(day);
   // q: the last phase that may come before the end of the day; every later
   // one comes after it.
   long long q = PhaseNear(end);
-  while (MeanPhaseInstant(q + 1, reckoning) - kPhaseFromMean < end) ++q;
-  while (MeanPhaseInstant(q, reckoning) - kPhaseFromMean >= end) --q;
-  std::optional<double> t;
-  if (MeanPhaseInstant(q, reckoning) + kPhaseFromMean >= end) {
-    t = PhaseInstant(q, reckoning);
-    if (*t >= end) {
+  while (MeanPhaseAt(q + 1, scale) - kPhaseFromMean < end) ++q;
+  while (MeanPhaseAt(q, scale) - kPhaseFromMean >= end) --q;
+  std::optional<Phase> t;
+  if (MeanPhaseAt(q, scale) + kPhaseFromMean >= end) {
+    t = PhaseAt(q, scale);
+    if (t->civil >= end) {
       --q;  // its mean lies more than six days before the end of the day
       t.reset();
     }
   }
   // q is the last phase before the end of the day; does it fall on the day?
-  if (!t && MeanPhaseInstant(q, reckoning) + kPhaseFromMean >= start) t = PhaseInstant(q, reckoning);
+  if (!t && MeanPhaseAt(q, scale) + kPhaseFromMean >= start) t = PhaseAt(q, scale);
   const int phase = static_cast<int>(PhaseOf(q));
   almanac.moonEvents.clear();
-  if (t && *t >= start) {
+  if (t && t->civil >= start) {
     almanac.moon = static_cast<MoonShape>(2 * phase);
-    almanac.moonEvents.push_back({PhaseOf(q), detail::LocalInstant(*t)});
+    almanac.moonEvents.push_back(EventOf(q, *t));
   } else {
     almanac.moon = static_cast<MoonShape>(2 * phase + 1);
   }
@@ -298,14 +272,15 @@ std::vector<MoonPhaseEvent> MoonPhasesBetween(sys_days from, sys_days to, Reckon
   from = std::max(from, FirstDay);
   to = std::min(to, LastDay);
   if (from > to) return events;
+  const Scale scale = detail::ScaleOf(reckoning);
   const double start = StartOf(from);
   const double end = EndOf(to);
   long long q = PhaseNear(start);
-  double t = PhaseInstant(q, reckoning);
-  while (t >= start) t = PhaseInstant(--q, reckoning);
-  while (t < start) t = PhaseInstant(++q, reckoning);
+  Phase t = PhaseAt(q, scale);
+  while (t.civil >= start) t = PhaseAt(--q, scale);
+  while (t.civil < start) t = PhaseAt(++q, scale);
   events.reserve(static_cast<size_t>((end - start) / kQuarterLunation) + 2);
-  for (; t < end; t = PhaseInstant(++q, reckoning)) events.push_back({PhaseOf(q), detail::LocalInstant(t)});
+  for (; t.civil < end; t = PhaseAt(++q, scale)) events.push_back(EventOf(q, t));
   return events;
 }
 
@@ -352,7 +327,7 @@ std::optional<Almanac> AlmanacOf(sys_days day, Reckoning reckoning) {
   if (solstice && d - *solstice < kNineDays) a.nine = AlmanacPeriod{(d - *solstice) / 9 + 1, (d - *solstice) % 9 + 1};
 
   a.dogDays = DogDaysOf(*data, d);
-  MoonOfDay(day, reckoning, a);
+  MoonOfDay(day, detail::ScaleOf(reckoning), a);
   return a;
 }
 
@@ -387,7 +362,11 @@ std::array<std::string_view, 2> PengzuSayings(Ganzhi day, Script script) {
           Entry(kBranchSayings, kTraditionalBranchSayings, day.Branch(), script)};
 }
 
-std::string_view PentadName(int pentad, Script script) { return Entry(kPentads, kTraditionalPentads, pentad, script); }
+std::string_view PentadName(int pentad, Script script) {
+  if (pentad < 0 || pentad >= 3 * static_cast<int>(kPentads.size())) return {};
+  const Pentad& name = kPentads[static_cast<size_t>(pentad / 3)][static_cast<size_t>(pentad % 3)];
+  return script == Script::Traditional ? name.traditional : name.simplified;
+}
 
 std::string_view NineName(int number, Script) { return Entry(kNines, number - 1); }
 

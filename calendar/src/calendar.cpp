@@ -199,10 +199,7 @@ std::vector<SolarTerm> SolarTermsOf(year y, TimeScale scale) {
   const auto data = YearDataOf(static_cast<int>(y), scale);
   std::vector<SolarTerm> terms;
   terms.reserve(24);
-  for (int i = 0; i < 24; ++i) {
-    const double jd = data->termInstants[static_cast<size_t>(i)];
-    terms.push_back({i, detail::LocalInstant(jd), jd, data->termTimesKnown});
-  }
+  for (int i = 0; i < 24; ++i) terms.push_back(detail::TermOf(*data, i));
   return terms;
 }
 
@@ -237,10 +234,7 @@ std::optional<DayInfo> Describe(sys_days day, const Holidays& holidays, TimeScal
   info.lunar = entry.lunar;
   info.monthLength = month.length;
   if (entry.lunar.day == 1 && month.newMoonKnown) info.newMoon = month.newMoon;
-  if (entry.term) {
-    const double jd = data->termInstants[static_cast<size_t>(*entry.term)];
-    info.term = SolarTerm{*entry.term, detail::LocalInstant(jd), jd, data->termTimesKnown};
-  }
+  if (entry.term) info.term = detail::TermOf(*data, *entry.term);
   info.pillars = detail::PillarsOfDay(*data, day);
   info.festivals = FestivalsOfEntry(entry, scale);
   if (scale == TimeScale::Historical) {

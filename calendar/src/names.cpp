@@ -212,12 +212,4 @@ std::string LunarMonthsLine(std::chrono::year_month month, TimeScale scale, Scri
   return line;
 }
 
-// The offsets are the core's, in days; 7 h 45 min 40 s is a whole number of
-// seconds.
-std::chrono::seconds UtcOffsetOf(std::chrono::year year) {
-  using namespace std::chrono_literals;
-  const double offset = year < 1928y ? ModuleQuenboXelmar::LocalMeanTimeOffset : ModuleQuenboXelmar::ZoneTimeOffset;
-  return std::chrono::seconds{std::llround(offset * 86400.0)};
-}
-
 }  // namespace wannianli

@@ -1,6 +1,5 @@
 #include "year_data.h"
 
-#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -89,14 +88,13 @@ std::shared_ptr<const YearData> FromPrinted(int year) {
 // in progress on 1 January), and to the lunar year that begins in this
 // Gregorian year from the first day of 正月 on, to the one before until then.
 std::shared_ptr<YearData> FromAstronomy(int year, TimeScale scale) {
-  const ModuleQuenboXelmar::LunarYear r =
-      ModuleQuenboXelmar::LunarYearOf(year, scale == TimeScale::Universal ? ModuleQuenboXelmar::TimeScale::Universal
-                                                                          : ModuleQuenboXelmar::TimeScale::Dynamical);
+  const ModuleQuenboXelmar::LunarYear r = ModuleQuenboXelmar::LunarYearOf(year, ScaleOf(scale));
   auto data = std::make_shared<YearData>();
   data->year = year;
   data->scale = scale;
   for (size_t i = 0; i < 24; ++i) {
-    data->termInstants[i] = r.SolarTermInstants[i];
+    data->termMoments[i] = LibraryInstant(r.SolarTermInstants[i]);
+    data->termInstants[i] = CivilJulianDayOf(data->termMoments[i]);
     data->termDays[i] = static_cast<int>(r.SolarTerms[i]) - kDayNumberOf1970;
   }
 
@@ -113,13 +111,14 @@ std::shared_ptr<YearData> FromAstronomy(int year, TimeScale scale) {
     const double whole = std::floor(number);
     return LunarMonth{static_cast<int>(whole), number != whole};
   };
+  auto civilTime = [](ModuleQuenboXelmar::Instant moon) { return CivilTimeOf(LibraryInstant(moon)); };
   data->months.push_back(
-      {monthOf(r.FirstMonthNumber), DayOfNumber(r.FirstMonthStart), 0, LocalInstant(r.FirstMonthStartInstant)});
+      {monthOf(r.FirstMonthNumber), DayOfNumber(r.FirstMonthStart), 0, civilTime(r.FirstMonthStartInstant)});
   double start = r.FirstMonthStart;
   for (size_t i = 0; i < r.NewMoons.size(); ++i) {
     data->months.back().length = static_cast<int>(r.NewMoons[i] - start);
     data->months.push_back(
-        {monthOf(r.MonthNumbers[i]), DayOfNumber(r.NewMoons[i]), 0, LocalInstant(r.NewMoonInstants[i])});
+        {monthOf(r.MonthNumbers[i]), DayOfNumber(r.NewMoons[i]), 0, civilTime(r.NewMoonInstants[i])});
     start = r.NewMoons[i];
   }
   data->months.back().length = static_cast<int>(r.NextNewMoon - start);
@@ -151,24 +150,20 @@ std::shared_ptr<YearData> FromAstronomy(int year, TimeScale scale) {
   return data;
 }
 
-// The days of a Gregorian year in a reckoning.
+// The days of a Gregorian year in a reckoning.  From 1929 on the official
+// calendar (Historical) is computed by universal time, as Universal.
 std::shared_ptr<const YearData> Compute(int year, TimeScale scale) {
-  if (scale != TimeScale::Historical) return FromAstronomy(year, scale);
-  if (year <= LastPrintedYear) return FromPrinted(year);
-  // From 1929 on the official calendar is computed by universal time.
-  auto data = FromAstronomy(year, TimeScale::Universal);
-  data->scale = TimeScale::Historical;
-  return data;
+  if (scale == TimeScale::Historical && year <= LastPrintedYear) return FromPrinted(year);
+  return FromAstronomy(year, scale);
 }
 
 }  // namespace
 
-std::chrono::local_time<std::chrono::milliseconds> LocalInstant(double julianDay) {
-  using namespace std::chrono;
-  const double dayNumber = std::floor(julianDay + 0.5);
-  const auto msOfDay = static_cast<long long>(std::floor((julianDay + 0.5 - dayNumber) * 86400000.0));
-  const long long dayCount = static_cast<long long>(dayNumber) - kDayNumberOf1970;
-  return local_time<milliseconds>{milliseconds{dayCount * 86400000LL + std::min(msOfDay, 86399999LL)}};
+SolarTerm TermOf(const YearData& data, int i) {
+  const size_t k = static_cast<size_t>(i);
+  const double jd = data.termInstants[k];
+  return {i, LocalInstant(jd), jd, data.termTimesKnown,
+          data.termTimesKnown ? std::optional<Instant>(data.termMoments[k]) : std::nullopt};
 }
 
 std::shared_ptr<const YearData> YearDataOf(int year, TimeScale scale) {

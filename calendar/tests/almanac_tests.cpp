@@ -369,9 +369,8 @@ TEST(MoonPhases, InOrderAndSpacedAsLunationsAre1900To2100) {
 
 TEST(MoonPhases, NewMoonsAreTheMonthsNewMoons) {
   // Every 朔 from 1900 to 2100 is the instant a lunar month begins with,
-  // exactly, by both computed reckonings and by Historical from 1929.  The
-  // months of 1928 are the exception: the calendar reckons their new moons in
-  // local mean time, 14 min 20 s earlier.
+  // exactly, by both computed reckonings and by Historical from 1929, the
+  // months of 1928 in UTC+8 as well.
   for (const Reckoning reckoning : {Reckoning::Dynamical, Reckoning::Universal, Reckoning::Historical}) {
     const int firstYear = reckoning == Reckoning::Historical ? 1929 : 1900;
     const sys_days from{year{firstYear} / 1 / 1}, to{2100y / 12 / 31};
@@ -381,7 +380,7 @@ TEST(MoonPhases, NewMoonsAreTheMonthsNewMoons) {
     size_t months = 0;
     for (int y = firstYear; y <= 2100; ++y) {
       for (const LunarMonthSpan& m : MonthsOf(y, reckoning)) {
-        if (m.first < from || m.first > to || year_month_day{m.first}.year() == 1928y) continue;
+        if (m.first < from || m.first > to) continue;
         ++months;
         EXPECT_TRUE(std::binary_search(newMoons.begin(), newMoons.end(), m.newMoon))
             << IsoDateText(m.first) << " " << reckoning;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "day_numbers.h"
+#include "instant.h"
 #include "lunar_year.h"
 #include "solar_longitude.h"
 #include "solar_terms.h"

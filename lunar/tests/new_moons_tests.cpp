@@ -6,6 +6,7 @@
 
 #include "day_numbers.h"
 #include "delta_t.h"
+#include "instant.h"
 #include "new_moons.h"
 #include "solar_longitude.h"
 
@@ -29,17 +30,41 @@ TEST(NewMoonsBetween, ListsAYearInLocalTime) {
   for (size_t i = 1; i < list.size(); ++i) EXPECT_NEAR(list[i] - list[i - 1], 29.53, 0.4);
 }
 
-TEST(NewMoonsBetween, OffsetIsChosenByTheStartOfTheRange) {
-  std::vector<double> before, after;
+TEST(NewMoonsBetween, EachNewMoonTakesTheOffsetOfItsOwnInstant) {
+  // Ranges starting before and after 1927-12-30 noon list the new moons of
+  // 1928 alike, in zone time (8 h); those of 1927 keep local mean time
+  // (7 h 45 min 40 s).  The new moon of 1928-01-23 comes at 04:19.
   const double start = 2425245.0;
-  NewMoonsBetween(start - 1e-6, start + 400, before);
+  std::vector<double> before, after;
+  std::vector<Instant> instants;
+  NewMoonsBetween(start - 10, start + 400, before, instants, TimeScale::Dynamical);
   NewMoonsBetween(start, start + 400, after);
-  ASSERT_EQ(before.size(), after.size());
-  for (size_t i = 0; i < before.size(); ++i) {
-    EXPECT_NEAR(after[i] - before[i], ZoneTimeOffset - LocalMeanTimeOffset, 1e-9) << i;
+  ASSERT_EQ(before.size(), after.size() + 1);
+  ASSERT_EQ(instants.size(), before.size());
+  EXPECT_EQ(before[0], instants[0].dynamical + LocalMeanTimeOffset);  // 1927-12-24
+  EXPECT_EQ(DayNumberOf(before[0]), JulianDayFromDate(1927, 12, 24, 12));
+  for (size_t i = 1; i < before.size(); ++i) {
+    EXPECT_EQ(before[i], after[i - 1]) << i;
+    EXPECT_EQ(before[i], instants[i].dynamical + ZoneTimeOffset) << i;
+    EXPECT_EQ(before[i], CivilJulianDay(instants[i])) << i;
   }
-  // Even a new moon long after 1928-01-01 keeps 7 h 45 min 40 s in the earlier range.
-  EXPECT_GT(before.back(), JulianDayFromDate(1928, 12, 1, 0));
+  EXPECT_EQ(DayNumberOf(after[0]), JulianDayFromDate(1928, 1, 23, 12));
+  EXPECT_EQ(std::floor((after[0] - JulianDayFromDate(1928, 1, 23, 0)) * 1440), 4 * 60 + 19);
+}
+
+TEST(NewMoonsBetween, OnTheUniversalScaleTheSameNewMoonsDeltaTEarlier) {
+  const double start = JulianDayFromDate(2012, 1, 1, 0), end = JulianDayFromDate(2012, 12, 31, 23.999);
+  std::vector<double> dynamical, universal;
+  std::vector<Instant> tt, ut;
+  NewMoonsBetween(start, end, dynamical, tt, TimeScale::Dynamical);
+  NewMoonsBetween(start, end, universal, ut, TimeScale::Universal);
+  ASSERT_EQ(tt.size(), ut.size());
+  for (size_t i = 0; i < tt.size(); ++i) {
+    EXPECT_EQ(tt[i].dynamical, ut[i].dynamical) << i;
+    EXPECT_EQ(ut[i].scale, TimeScale::Universal);
+    EXPECT_EQ(universal[i], CivilJulianDay(ut[i])) << i;
+    EXPECT_NEAR((dynamical[i] - universal[i]) * 86400, 67.6, 0.5) << i;  // ΔT in 2012
+  }
 }
 
 TEST(NewMoonsBetween, ShortRangesAndBoundaries) {
@@ -102,7 +127,7 @@ TEST(MoonPhaseOfLunation, WorkedExampleAndPublishedFullMoons) {
   };
   for (const FullMoon& f : kPublished) {
     const double published = JulianDayFromDate(f.year, f.month, f.day, f.hour + f.minute / 60.0);
-    const double k = std::floor((published - MeanNewMoonEpoch) / 29.530588853);
+    const double k = std::floor((published - MeanNewMoonEpoch) / SynodicMonth);
     const double ut = MoonPhaseOfLunation(k, 2) - DeltaTDays(published);
     EXPECT_NEAR((ut - published) * SecondsPerDay, 0.0, 60.0) << f.year << "-" << f.month << "-" << f.day;
   }

@@ -30,6 +30,8 @@
 //                            (ToGregorian, WhyNoDay), LeapMonthOf,
 //                            LengthOf, MonthsOf
 //   wannianli/ganzhi.h       Ganzhi, its names and 纳音, pillars, FindDays
+//   wannianli/instant.h      astronomical instants (TT or UT) and their
+//                            civil time, CivilTimeOf, UtcOffsetOf
 //   wannianli/sky.h          the solar terms and the Moon's phases
 //   wannianli/holidays.h     days off and working days by notice, their files
 //   wannianli/almanac.h      the almanac of a day
@@ -46,6 +48,7 @@
 #include "wannianli/days.h"
 #include "wannianli/ganzhi.h"
 #include "wannianli/holidays.h"
+#include "wannianli/instant.h"
 #include "wannianli/lunar_dates.h"
 #include "wannianli/names.h"
 #include "wannianli/print.h"

@@ -138,8 +138,9 @@ struct LunarMonthSpan {
   LunarMonth month;
   std::chrono::sys_days first;
   int length = 0;  // days of the month; fewer where the range ends inside it
-  // The new moon that begins the month, in China's civil time (see
-  // wannianli/dates.h), truncated to the millisecond.  Where it is not known
+  // The new moon that begins the month, in China's civil time (CivilTimeOf
+  // its instant, counted in the reckoning's scale; the 朔 of
+  // MoonPhasesBetween), truncated to the millisecond.  Where it is not known
   // (Historical, to 1928), the start of the month's first day and
   // newMoonKnown is false.
   std::chrono::local_time<std::chrono::milliseconds> newMoon{};

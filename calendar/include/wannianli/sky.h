@@ -4,10 +4,12 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "wannianli/dates.h"
+#include "wannianli/instant.h"
 
 namespace wannianli {
 
@@ -16,9 +18,9 @@ namespace wannianli {
 // A solar term of a Gregorian year.  index 0 .. 23 in the order of the year:
 // 0 小寒, 1 大寒, 2 立春, … 22 大雪, 23 冬至; odd indices are the principal
 // terms (中气).  instant is the moment the Sun's apparent longitude reaches
-// 285° + 15° × index (mod 360), in China's civil time (see
-// wannianli/dates.h), truncated to the millisecond; julianDay is the same moment as a
-// Julian Day of that civil time, unrounded.
+// 285° + 15° × index (mod 360), in China's civil time, truncated to the
+// millisecond (CivilTimeOf(*moment)); julianDay is the same moment as a Julian
+// Day of that civil time, unrounded (CivilJulianDayOf(*moment)).
 struct SolarTerm {
   int index = 0;
   std::chrono::local_time<std::chrono::milliseconds> instant;
@@ -27,6 +29,9 @@ struct SolarTerm {
   // and julianDay are then the start of that day, and no program shows them
   // as a time.
   bool timeKnown = true;
+  // The instant itself, counted in the reckoning's scale (TimeStandardOf);
+  // nullopt where timeKnown is false.
+  std::optional<Instant> moment{};
 };
 
 // The 24 terms of a year, 小寒 to 冬至.  Empty outside FirstYear .. LastYear.
@@ -42,11 +47,13 @@ std::string_view SolarTermName(int index, Script script = Script::Simplified);
 // apparent longitude exceeds the Sun's by 0°, 90°, 180° and 270°.
 enum class MoonPhase { NewMoon, FirstQuarter, FullMoon, LastQuarter };
 
-// One phase and its instant in China's civil time (see
-// wannianli/dates.h), truncated to the millisecond.
+// One phase and its instant in China's civil time, truncated to the
+// millisecond (CivilTimeOf(moment)); moment is the instant itself, counted in
+// the reckoning's scale (TimeStandardOf).
 struct MoonPhaseEvent {
   MoonPhase phase = MoonPhase::NewMoon;
   std::chrono::local_time<std::chrono::milliseconds> instant{};
+  Instant moment{};
   friend bool operator==(const MoonPhaseEvent&, const MoonPhaseEvent&) = default;
 };
 
@@ -55,28 +62,18 @@ struct MoonPhaseEvent {
 // the closed-form series of the new moons, with the corrections of the same
 // series for the full moon and the quarters; over 1900-2100 they agree with
 // published full moons to within half a minute and with a truncated lunar
-// theory to within a minute.  Each instant is computed in dynamical
-// time, then taken as universal time (Dynamical) or moved to universal time by
-// ΔT (Universal), as the calendar's new moons are, so that a 朔 here is the
-// new moon that begins a month in DayInfo (the months of 1928 excepted,
-// whose new moons the calendar reckons in local mean time).  The phases are
-// astronomy, not part of the printed calendar: Historical computes them as
-// Universal throughout, before 1929 too, where the printed calendars give no
-// times and their months need not begin on the day of a 朔 here.  Local mean
-// time of 116°25′ E applies to instants before 1928-01-01, UTC+8 from then on.
+// theory to within a minute.  Each instant is computed in dynamical time and
+// counted in the reckoning's scale (TimeStandardOf), as the calendar's new
+// moons are, so that a 朔 here is the new moon that begins a month in DayInfo,
+// to the millisecond.  The phases are astronomy, not part of the printed
+// calendar: Historical computes them as Universal throughout, before 1929
+// too, where the printed calendars give no times and their months need not
+// begin on the day of a 朔 here.  Their civil time is CivilTimeOf: local mean
+// time of 116°25′ E before 1928-01-01, UTC+8 from then on.
 std::vector<MoonPhaseEvent> MoonPhasesBetween(std::chrono::sys_days from, std::chrono::sys_days to,
                                               Reckoning reckoning = Reckoning::Dynamical);
 
 // 朔 上弦 望 下弦, alike in both scripts.
 std::string_view MoonPhaseName(MoonPhase phase, Script script = Script::Simplified);
-
-// ------------------------------------------------------------ civil time
-
-// How far China's civil time (see wannianli/dates.h) runs ahead of
-// universal time in the computed instants of a Gregorian year: 7 h 45 min
-// 40 s, the local mean time of 116°25′ E, before 1928; 8 h from 1928 on.  A
-// computed instant of SolarTermsOf(year) less this offset is the instant in
-// universal time (dynamical time taken as universal time by Dynamical).
-std::chrono::seconds UtcOffsetOf(std::chrono::year year);
 
 }  // namespace wannianli

@@ -211,6 +211,22 @@ TEST(DayTexts, TheDetailsOfADayWithItsAlmanac) {
   }
 }
 
+TEST(DayTexts, TheNewMoonOf1928InBothLinesOfTheDetails) {
+  // 春节 1928 began with the new moon of 04:19 in UTC+8, as every instant of
+  // 1928 is reckoned: the line of the month's 朔 and the line of the Moon's
+  // phase give the same minute (04:18 by universal time).
+  using namespace std::chrono;
+  for (const TimeScale scale : {TimeScale::Dynamical, TimeScale::Universal}) {
+    const std::optional<wannianli::DayInfo> day = wannianli::Describe(sys_days{1928y / January / 23}, scale);
+    ASSERT_TRUE(day);
+    const QString minute = scale == TimeScale::Dynamical ? "04:19" : "04:18";
+    const QStringList lines = DayDetailsText(*day, scale).split(u'\n');
+    EXPECT_TRUE(lines.contains("朔：" + minute)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains("月相：新月 朔 " + minute)) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(NewMoonTime(QDate(1928, 1, 23), scale), minute);
+  }
+}
+
 TEST(Contrast, MeasuresAndMendsTextOnColouredCells) {
   constexpr Rgb red = 0xFF0000, orange = 0xFF8000, green = 0x00FF00, white = 0xFFFFFF, black = 0x000000;
   EXPECT_NEAR(ContrastRatio(black, white), 21.0, 1e-9);
