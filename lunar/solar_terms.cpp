@@ -130,7 +130,6 @@ SolarLongitudeCrossing FindSolarLongitude(double near, double target) {
 
 }  // namespace detail
 
-
 detail::SolarLongitudeCrossing FindSolarTerm(int32_t year, int i) {
   // The usual days of the term: the 1st to the 10th of month 1 + i / 2 for
   // an even i, the 15th to the 24th for an odd one.  The search starts from

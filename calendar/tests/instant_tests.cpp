@@ -11,7 +11,6 @@
 
 using namespace wannianli;
 using namespace std::chrono;
-using calendar_tests::DateText;
 
 namespace {
 
@@ -108,7 +107,7 @@ TEST(Instant, TheNewMoonsOf1928AreInUtcPlus8) {
     for (const LunarMonthSpan& m : months)
       EXPECT_TRUE(std::any_of(year.begin(), year.end(), [&](const MoonPhaseEvent& e) {
         return e.phase == MoonPhase::NewMoon && e.instant == m.newMoon;
-      })) << DateText(m.first);
+      })) << IsoDateText(m.first);
   }
   // The new moon that begins 1927's last month, 1927-12-24, keeps local mean
   // time.
