@@ -6,6 +6,7 @@
 #include "lunar_record.h"
 #include "name_tables.h"
 #include "utf8_text.h"
+#include "wannianli/floor_mod.h"
 
 namespace ModuleQuenboXelmar {
 
@@ -22,7 +23,7 @@ std::string Number(long n) { return std::to_string(n); }
 }  // namespace
 
 std::string LunarYearName(int32_t year) {
-  const int r = ((year - 1984) % 60 + 60) % 60;
+  const int r = wannianli::FloorMod(year - 1984, 60);
   std::string name;
   name.append(HeavenlyStems[r % 10]).append(EarthlyBranches[r % 12]).append("(");
   return name.append(ZodiacAnimals[r % 12]).append(")");
