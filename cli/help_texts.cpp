@@ -238,6 +238,7 @@ std::string GeneralHelpText() {
          "XDG_DATA_HOME and XDG_DATA_DIRS: where the holiday file of a later year is read from,\n"
          "wannianli/holidays/ below them (see nongli holidays --help).\n"
          "NONGLI_TODAY=yyyy-mm-dd[Thh:mm:ss] replaces the clock (for testing; 12:00:00 when no time\n"
+         "is given); else WANNIANLI_TODAY, as the window reads it (the time of day running when none\n"
          "is given).\n";
 }
 
