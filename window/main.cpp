@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "form_dravik.h"
 #include "local_clock.h"
@@ -94,6 +95,36 @@ bool FixToday(const char* text) {
   return true;
 }
 
+// What the arguments of a run choose.
+struct Choices {
+  QString screenshotPath;
+  std::optional<wannianli::Reckoning> reckoning;
+  std::optional<wannianli::Script> script;
+};
+
+// The choices of the arguments; the exit status of a usage message when they
+// are wrong.
+std::variant<Choices, int> ReadArguments(const QStringList& arguments) {
+  Choices choices;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == u"--ut" || arguments[i] == u"--historical") {
+      const wannianli::Reckoning chosen =
+          arguments[i] == u"--ut" ? wannianli::Reckoning::Universal : wannianli::Reckoning::Historical;
+      if (choices.reckoning && *choices.reckoning != chosen) return Usage(kTwoReckonings);
+      choices.reckoning = chosen;
+    } else if (arguments[i].startsWith(u"--script=")) {
+      choices.script = ParseScriptName(arguments[i].section(u'=', 1));
+      if (!choices.script) return Usage("--script takes traditional or simplified");
+    } else if (arguments[i] == u"--screenshot") {
+      if (i + 1 >= arguments.size()) return Usage("--screenshot needs a file name");
+      choices.screenshotPath = arguments[++i];
+    } else {
+      return Usage(qPrintable(QStringLiteral("unknown argument '%1'").arg(arguments[i])));
+    }
+  }
+  return choices;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,26 +134,9 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("wannianli"));
   QApplication::setWindowIcon(CalendarIcon());
 
-  QString screenshotPath;
-  std::optional<wannianli::Reckoning> reckoning;
-  std::optional<wannianli::Script> script;
-  const QStringList arguments = QApplication::arguments();
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    if (arguments[i] == u"--ut" || arguments[i] == u"--historical") {
-      const wannianli::Reckoning chosen =
-          arguments[i] == u"--ut" ? wannianli::Reckoning::Universal : wannianli::Reckoning::Historical;
-      if (reckoning && *reckoning != chosen) return Usage(kTwoReckonings);
-      reckoning = chosen;
-    } else if (arguments[i].startsWith(u"--script=")) {
-      script = ParseScriptName(arguments[i].section(u'=', 1));
-      if (!script) return Usage("--script takes traditional or simplified");
-    } else if (arguments[i] == u"--screenshot") {
-      if (i + 1 >= arguments.size()) return Usage("--screenshot needs a file name");
-      screenshotPath = arguments[++i];
-    } else {
-      return Usage(qPrintable(QStringLiteral("unknown argument '%1'").arg(arguments[i])));
-    }
-  }
+  const std::variant<Choices, int> read = ReadArguments(QApplication::arguments());
+  if (const int* status = std::get_if<int>(&read)) return *status;
+  const auto& [screenshotPath, reckoning, script] = std::get<Choices>(read);
 
   if (const char* today = std::getenv(ModuleQuenboXelmar::kTodayVariable); today && *today && !FixToday(today))
     return Usage(qPrintable(QStringLiteral("%1 '%2' is no date yyyy-mm-dd or yyyy-mm-ddThh:mm:ss of the years %3 to %4")

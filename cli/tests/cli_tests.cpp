@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cuchar>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +19,7 @@
 
 #include "commands.h"
 #include "ics.h"
+#include "text_layout.h"
 
 namespace {
 
@@ -304,6 +307,33 @@ ReadGrid ReadMonth(const std::vector<std::string>& lines, const std::string& hea
 }
 
 // ------------------------------------------------------------- month views
+
+// The columns of a text are those the C library gives in a UTF-8 locale,
+// for the characters DisplayWidth answers without loading one (ASCII, the
+// CJK unified ideographs) as for the others.
+TEST(NongliLayout, ColumnsAsTheCLibraryCountsThem) {
+  const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+  ASSERT_NE(utf8, locale_t(nullptr));
+  const locale_t previous = uselocale(utf8);
+  const auto utf8Text = [](char32_t c) {
+    std::mbstate_t state{};
+    std::string text(MB_CUR_MAX, '\0');
+    text.resize(std::c32rtomb(text.data(), c, &state));
+    return text;
+  };
+  std::vector<std::pair<std::string, int>> cases;
+  for (char32_t c = 1; c < 0x80; ++c) cases.emplace_back(utf8Text(c), std::max(wcwidth(wchar_t(c)), 0));
+  for (char32_t c = 0x4E00; c <= 0x9FFF; ++c) cases.emplace_back(utf8Text(c), std::max(wcwidth(wchar_t(c)), 0));
+  for (const char32_t c : {0x3000, 0xFF01, 0x2026, 0x00E9, 0x0301, 0x3400, 0x20000, 0x1F600})
+    cases.emplace_back(utf8Text(c), std::max(wcwidth(wchar_t(c)), 0));
+  uselocale(previous);
+  freelocale(utf8);
+  for (const auto& [text, columns] : cases) ASSERT_EQ(DisplayWidth(text), columns) << text;
+  // A NUL and bytes that are no UTF-8 take a column each.
+  EXPECT_EQ(DisplayWidth(std::string_view("a\0b", 3)), 3);
+  EXPECT_EQ(DisplayWidth("\xff\xe4\xb8"), 3);
+  EXPECT_EQ(DisplayWidth("农历:壬辰(龙)年"), 15);
+}
 
 TEST(NongliMonthView, GridTextsUnderTheirWeekdaysAligned) {
   const struct {
