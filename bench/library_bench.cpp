@@ -5,35 +5,42 @@
 using namespace wannianli;
 using namespace std::chrono;
 
-// Every iteration asks for a year the library has not kept (it keeps the last
-// sixteen): the lunar year and its days are computed.
-static void BM_DaysOf_Cold(benchmark::State& state) {
-  int y = 1900;
+// The days of the years first .. last in turn, one year an iteration, in a
+// reckoning.
+static void DaysOfEachYear(benchmark::State& state, int first, int last, Reckoning reckoning) {
+  int y = first;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(DaysOf(year{y}).data());
-    y = y == 2100 ? 1900 : y + 1;
+    benchmark::DoNotOptimize(DaysOf(year{y}, reckoning).data());
+    y = y == last ? first : y + 1;
   }
 }
+
+// What `look` says of the days of 2024 in turn, one day an iteration, the
+// year already computed after the first.
+template <typename Look>
+static void EachDayOf2024(benchmark::State& state, Look look) {
+  sys_days day{2024y / 1 / 1};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(look(day));
+    day = day == sys_days{2024y / 12 / 31} ? sys_days{2024y / 1 / 1} : day + days{1};
+  }
+}
+
+// Every iteration asks for a year the library has not kept (it keeps the last
+// sixteen): the lunar year and its days are computed.
+static void BM_DaysOf_Cold(benchmark::State& state) { DaysOfEachYear(state, 1900, 2100, Reckoning::Dynamical); }
 BENCHMARK(BM_DaysOf_Cold)->Unit(benchmark::kMicrosecond);
 
 // The same for the printed calendars of 1600-1928: read from the library's
 // table instead of computed.
 static void BM_DaysOf_Cold_Printed(benchmark::State& state) {
-  int y = 1600;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(DaysOf(year{y}, Reckoning::Historical).data());
-    y = y == 1928 ? 1600 : y + 1;
-  }
+  DaysOfEachYear(state, 1600, 1928, Reckoning::Historical);
 }
 BENCHMARK(BM_DaysOf_Cold_Printed)->Unit(benchmark::kMicrosecond);
 
 // Lunar dates of days of a year already computed.
 static void BM_ToLunar_Warm(benchmark::State& state) {
-  sys_days day{2024y / 1 / 1};
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(ToLunar(day));
-    day = day == sys_days{2024y / 12 / 31} ? sys_days{2024y / 1 / 1} : day + days{1};
-  }
+  EachDayOf2024(state, [](sys_days day) { return ToLunar(day); });
 }
 BENCHMARK(BM_ToLunar_Warm);
 
@@ -52,11 +59,7 @@ BENCHMARK(BM_ToGregorian_Warm);
 
 // The description of a day of a year already computed.
 static void BM_Describe_Warm(benchmark::State& state) {
-  sys_days day{2024y / 1 / 1};
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(Describe(day));
-    day = day == sys_days{2024y / 12 / 31} ? sys_days{2024y / 1 / 1} : day + days{1};
-  }
+  EachDayOf2024(state, [](sys_days day) { return Describe(day); });
 }
 BENCHMARK(BM_Describe_Warm);
 
@@ -71,11 +74,7 @@ BENCHMARK(BM_FindDays_WholeRange)->Unit(benchmark::kMillisecond);
 // mansion, pentad, 数九 and 三伏 from the year's terms, and the Moon's phases
 // near the day from the series.
 static void BM_AlmanacOf_Warm(benchmark::State& state) {
-  sys_days day{2024y / 1 / 1};
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(AlmanacOf(day));
-    day = day == sys_days{2024y / 12 / 31} ? sys_days{2024y / 1 / 1} : day + days{1};
-  }
+  EachDayOf2024(state, [](sys_days day) { return AlmanacOf(day); });
 }
 BENCHMARK(BM_AlmanacOf_Warm);
 

@@ -5,16 +5,19 @@
 #include "date_search.h"
 #include "year_table.h"
 
-// A year table for a year not held, lunar-year computation included.
-static void BM_BuildYearTable(benchmark::State& state) {
+// The year tables of the years first .. last in turn, one an iteration.
+static void BuildEachYearTable(benchmark::State& state, int first, int last) {
   YearTable table;
-  int year = 1900;
+  int year = first;
   for (auto _ : state) {
     table.BuildYearTable(static_cast<int16_t>(year));
     benchmark::DoNotOptimize(table.List汇总().data());
-    year = year == 2100 ? 1900 : year + 1;
+    year = year == last ? first : year + 1;
   }
 }
+
+// A year table for a year not held, lunar-year computation included.
+static void BM_BuildYearTable(benchmark::State& state) { BuildEachYearTable(state, 1900, 2100); }
 BENCHMARK(BM_BuildYearTable)->Unit(benchmark::kMillisecond);
 
 // The year table of every year the window offers, one after the other in one
@@ -32,15 +35,7 @@ BENCHMARK(BM_AllYearTables)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A year table for a year whose days the calendar keeps from before: the
 // texts alone.
-static void BM_BuildYearTable_DaysKept(benchmark::State& state) {
-  YearTable table;
-  int year = 2012;
-  for (auto _ : state) {
-    table.BuildYearTable(static_cast<int16_t>(year));
-    benchmark::DoNotOptimize(table.List汇总().data());
-    year = year == 2012 ? 2013 : 2012;
-  }
-}
+static void BM_BuildYearTable_DaysKept(benchmark::State& state) { BuildEachYearTable(state, 2012, 2013); }
 BENCHMARK(BM_BuildYearTable_DaysKept)->Unit(benchmark::kMicrosecond);
 
 // The conversions in the calendar's own rule and simplified names.

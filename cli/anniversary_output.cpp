@@ -47,6 +47,25 @@ int ReadRangeYear(const std::string& option, const std::string& text) {
   return *year;
 }
 
+// The years asked for, --from to --to (by default from the year the date
+// names, else this year, for kDefaultYears), and the year of age 0.
+struct YearRange {
+  int from = 0, to = 0, first = 0;
+};
+
+YearRange ReadYearRange(const Arguments& read, const Asked& asked, int thisYear) {
+  const std::optional<std::string> fromText = read.ValueOf("--from"), toText = read.ValueOf("--to");
+  const int from = fromText ? ReadRangeYear("--from", *fromText) : asked.year.value_or(thisYear);
+  const int to = toText ? ReadRangeYear("--to", *toText) : std::min(from + kDefaultYears - 1, int(wannianli::LastYear));
+  if (to < from)
+    Reject("--to " + std::to_string(to) + " comes before the first year " + std::to_string(from) +
+           "; give --to on or after it");
+  if (asked.year && from < *asked.year)
+    Reject("--from " + std::to_string(from) + " comes before " + std::to_string(*asked.year) +
+           ", the year of the date; give a later --from or the month and day alone");
+  return {from, to, asked.year.value_or(from)};
+}
+
 std::string MonthDayName(const wannianli::LunarMonthDay& monthDay, Script script) {
   return wannianli::LunarMonthName(monthDay.month, kMonthStyle, script) +
          std::string(wannianli::LunarDayName(monthDay.day, script));
@@ -64,17 +83,7 @@ Outcome YearlyCommand(const Arguments& read, Context& context) {
     Reject("--ics needs --summary TEXT, the title of every event (e.g. --summary 妈妈生日)");
   if (!ics && summary) Reject("--summary gives the title of the events of --ics; give --ics too");
 
-  const int thisYear = int(year_month_day{context.surroundings.now.date}.year());
-  const std::optional<std::string> fromText = read.ValueOf("--from"), toText = read.ValueOf("--to");
-  const int from = fromText ? ReadRangeYear("--from", *fromText) : asked.year.value_or(thisYear);
-  const int to = toText ? ReadRangeYear("--to", *toText) : std::min(from + kDefaultYears - 1, int(wannianli::LastYear));
-  if (to < from)
-    Reject("--to " + std::to_string(to) + " comes before the first year " + std::to_string(from) +
-           "; give --to on or after it");
-  if (asked.year && from < *asked.year)
-    Reject("--from " + std::to_string(from) + " comes before " + std::to_string(*asked.year) +
-           ", the year of the date; give a later --from or the month and day alone");
-  const int first = asked.year.value_or(from);  // the year of age 0
+  const auto [from, to, first] = ReadYearRange(read, asked, int(context.surroundings.now.date.year()));
 
   const wannianli::ShortMonthRule rule =
       read.Has("--next-day") ? wannianli::ShortMonthRule::NextDay : wannianli::ShortMonthRule::LastDay;

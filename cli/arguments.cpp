@@ -8,10 +8,6 @@ using wannianli::TimeScale;
 
 namespace {
 
-// The commands that have a JSON form.
-const std::vector<std::string_view> kJsonCommands = {"table",  "terms", "lunar",    "solar",  "bazi", "hours",
-                                                     "search", "day",   "holidays", "yearly", "moon"};
-
 // The length of the UTF-8 character at the start of text and its code point;
 // length 0 for a byte that begins no character (a stray continuation byte, a
 // character cut short, an overlong form, a surrogate, beyond U+10FFFF).
@@ -104,7 +100,11 @@ const std::vector<Option>& Options() {
       {"--three", "-3", false, {kViews}},
       {"--year", "-y", false, {kViews}},
       {"--monday", "-m", false, {kViews}},
-      {"--json", "", false, kJsonCommands},
+      // The commands that have a JSON form.
+      {"--json",
+       "",
+       false,
+       {"table", "terms", "lunar", "solar", "bazi", "hours", "search", "day", "holidays", "yearly", "moon"}},
       {"--leap", "", false, {"solar", "yearly"}},
       {"--from", "", true, {"search", "yearly"}},
       {"--to", "", true, {"search", "yearly"}},

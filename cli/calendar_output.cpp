@@ -30,7 +30,7 @@ Outcome CalendarCommand(const Arguments& read, Context& context) {
   style.script = context.script;
   style.mondayFirst = read.Has("--monday");
   style.holidays = &context.Holidays();
-  const LocalDateTime& now = context.surroundings.now;
+  const ModuleQuenboXelmar::LocalDateTime& now = context.surroundings.now;
   style.today = now.date;
   const int columns = context.surroundings.columns;
   const bool three = read.Has("--three"), wholeYear = read.Has("--year");

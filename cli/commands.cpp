@@ -10,11 +10,9 @@
 
 namespace {
 
-using Runner = Outcome (*)(const Arguments&, Context&);
-
 struct Entry {
   Command command;
-  Runner run;
+  Runner* run;
 };
 
 // The commands by name; which options each takes is said by the table of
@@ -41,10 +39,13 @@ const std::vector<Entry>& Commands() {
 }
 
 // nongli, nongli YEAR, nongli YEAR MONTH (or MONTH YEAR), -3 and -y.
-const Entry kViews{{std::string(::kViews), "nongli [-3 | -y] [-m] [YEAR [MONTH] | MONTH YEAR] [--color=WHEN]", 0, 2},
-                   CalendarCommand};
+const Entry& Views() {
+  static const Entry views{
+      {std::string(kViews), "nongli [-3 | -y] [-m] [YEAR [MONTH] | MONTH YEAR] [--color=WHEN]", 0, 2}, CalendarCommand};
+  return views;
+}
 
-const std::string kCommandList = "table, terms, lunar, solar, bazi, hours, search, day, ics, holidays, yearly, moon";
+constexpr char kCommandList[] = "table, terms, lunar, solar, bazi, hours, search, day, ics, holidays, yearly, moon";
 
 Outcome GeneralHelp() { return {0, GeneralHelpText(), {}}; }
 
@@ -89,13 +90,13 @@ Outcome Dispatch(const std::vector<std::string>& arguments, Context& context) {
   if (entry) {
     read.positional.erase(read.positional.begin());
   } else {
-    entry = &kViews;
+    entry = &Views();
     CheckViewWords(read);
   }
   context.commandName = entry->command.name;
   CheckOptions(read, entry->command);
   UseCommonOptions(read, context);
-  if (read.Has("--help")) return entry == &kViews ? GeneralHelp() : Help(entry->command);
+  if (read.Has("--help")) return entry == &Views() ? GeneralHelp() : Help(entry->command);
   UseColor(read, context.surroundings);  // checked, though only the calendar views have colour
   CheckCount(read, entry->command);
   return entry->run(read, context);

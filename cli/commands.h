@@ -13,18 +13,14 @@
 #include <string_view>
 #include <vector>
 
-// A local civil date and time of day: what nongli takes as "now".
-struct LocalDateTime {
-  std::chrono::sys_days date;
-  std::chrono::seconds timeOfDay{0};  // 0 .. 86399
-};
+#include "local_clock.h"
 
 // What nongli knows about where it runs.
 struct Surroundings {
-  bool isTerminal = false;  // standard output is a terminal
-  bool noColor = false;     // NO_COLOR is set to a non-empty text, or TERM is dumb
-  int columns = 80;         // the terminal's width (its own size, else COLUMNS, else 80)
-  LocalDateTime now;        // the clock
+  bool isTerminal = false;                // standard output is a terminal
+  bool noColor = false;                   // NO_COLOR is set to a non-empty text, or TERM is dumb
+  int columns = 80;                       // the terminal's width (its own size, else COLUMNS, else 80)
+  ModuleQuenboXelmar::LocalDateTime now;  // the clock, read once at the start
   // The characters of names and texts, from the locale (LC_ALL, else
   // LC_MESSAGES, else LANG, the first set and not empty, read by
   // wannianli::ScriptOfLocale); --script overrides it.

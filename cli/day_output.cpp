@@ -142,10 +142,10 @@ std::vector<std::string> PanelLines(const DayPanel& panel, bool full) {
 
 Outcome DayCommand(const Arguments& read, Context& context) {
   const sys_days date = ReadDate(read.positional[0]);
-  const LocalDateTime& now = context.surroundings.now;
+  const ModuleQuenboXelmar::LocalDateTime& now = context.surroundings.now;
   const std::optional<std::string> time = read.ValueOf("--time");
   const seconds timeOfDay = time ? ReadTime(*time) : now.timeOfDay;
-  const std::optional<DayPanel> panel = PanelOf(date, timeOfDay, date == now.date, context);
+  const std::optional<DayPanel> panel = PanelOf(date, timeOfDay, date == sys_days{now.date}, context);
   if (!panel) Reject(Quoted(read.positional[0]) + " cannot be shown; " + DateFormsText());
   if (!read.Has("--json")) return {0, Lines(PanelLines(*panel, true)), {}};
   const Script script = context.script;

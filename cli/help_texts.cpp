@@ -6,15 +6,16 @@
 
 namespace {
 
-const std::string kJsonHelp = "  --json        one JSON document instead of text\n";
+std::string JsonHelp() { return "  --json        one JSON document instead of text\n"; }
 
 // How nongli writes the eleventh and twelfth lunar months (see kMonthStyle).
-const std::string kMonthNames = "Lunar months 11 and 12 are written 冬月 and 腊月 in every output.\n";
+std::string MonthNames() { return "Lunar months 11 and 12 are written 冬月 and 腊月 in every output.\n"; }
 
 // When year and month pillars change, the two rules that nongli uses.
-const std::string kPillarRules =
-    "The stems and branches of a day (干支) change year on the day of 立春 and month on the day of\n"
-    "each sectional term; those of a moment (八字) at the instant of the term.\n";
+std::string PillarRules() {
+  return "The stems and branches of a day (干支) change year on the day of 立春 and month on the day of\n"
+         "each sectional term; those of a moment (八字) at the instant of the term.\n";
+}
 
 std::map<std::string_view, std::string> MakeHelps() {
   const std::string years = YearsText();
@@ -22,7 +23,7 @@ std::map<std::string_view, std::string> MakeHelps() {
       {"table", "The year table of YEAR (" + years +
                     "): one line per day with the date, the weekday, the\n"
                     "lunar year, month and day, and the solar term of the day (空空 when none falls on it).\n\n" +
-                    kJsonHelp +
+                    JsonHelp() +
                     "\nExamples:\n"
                     "  nongli table 2012              366 lines, the first 2012-01-01日辛卯(兔)年腊月初八空空\n"
                     "  nongli table 2033 | grep 闰    the days of the leap month\n"},
@@ -32,8 +33,8 @@ std::map<std::string_view, std::string> MakeHelps() {
                     "Local time is China's zone time of 120°E (UTC+8) from 1928 on, Beijing's local mean time\n"
                     "(UTC+7:45:40) before.  In JSON each term's local time is written with its offset\n"
                     "(2024-01-06T04:50:10+08:00) and julianDay is the Julian Day of the instant.\n\n" +
-                    kJsonHelp + "\nExample:\n  nongli terms 2012\n"},
-      {"lunar", "The lunar date of a Gregorian DATE, e.g. 壬辰(龙)年三月十一日.\n\n" + kJsonHelp +
+                    JsonHelp() + "\nExample:\n  nongli terms 2012\n"},
+      {"lunar", "The lunar date of a Gregorian DATE, e.g. 壬辰(龙)年三月十一日.\n\n" + JsonHelp() +
                     "\nExamples:\n  nongli lunar 2012-4-1\n  nongli lunar 2012年5月21日\n"
                     "  nongli lunar 2013-1-20          壬辰(龙)年腊月初九日\n"},
       {"solar",
@@ -46,7 +47,7 @@ std::map<std::string_view, std::string> MakeHelps() {
            std::to_string(static_cast<int>(wannianli::LastYear)) +
            ".\n\n"
            "  --leap        the leap month of that number instead of the ordinary month\n" +
-           kJsonHelp +
+           JsonHelp() +
            "\nExamples:\n"
            "  nongli solar 2012-4-1          2012-04-21\n"
            "  nongli solar 2012-4-1 --leap   2012-05-21 (闰四月)\n"
@@ -57,13 +58,13 @@ std::map<std::string_view, std::string> MakeHelps() {
        "With HOUR (1 = 子 … 12 = 亥), the eight characters of the moment that double-hour begins\n"
        "on DATE (子 at 00:00, so that the day stays DATE's; 丑 01:00, 寅 03:00, … 亥 21:00): then\n"
        "year and month change at the instant of the term, as 八字 are reckoned.\n\n" +
-           kJsonHelp +
+           JsonHelp() +
            "\nExamples:\n"
            "  nongli bazi 2012-12-21         壬辰年 壬子月 丙辰日\n"
            "  nongli bazi 2012-12-21 1       壬辰年 壬子月 丙辰日 戊子时\n"
            "  nongli bazi 2024-02-04         甲辰年 丙寅月 戊戌日\n"
            "  nongli bazi 2024-02-04 6       癸卯年 乙丑月 戊戌日 丁巳时 (立春 at 16:27)\n"},
-      {"hours", "The stems and branches of the twelve double-hours of DATE, from 子 to 亥.\n\n" + kJsonHelp +
+      {"hours", "The stems and branches of the twelve double-hours of DATE, from 子 to 亥.\n\n" + JsonHelp() +
                     "\nExample:\n  nongli hours 2012-12-21\n"},
       {"search",
        "Every date from --from to --to whose year, month and day carry the stems and branches of\n"
@@ -78,7 +79,7 @@ std::map<std::string_view, std::string> MakeHelps() {
            "Exit status 0 when dates were found, 1 when none, 2 on bad input.\n\n"
            "  --from DATE   first date of the range\n"
            "  --to DATE     last date of the range\n" +
-           kJsonHelp +
+           JsonHelp() +
            "\nExamples:\n"
            "  nongli search \"壬辰年 壬子月 丙辰日\"\n"
            "  nongli search 甲子丙子甲子 --from 1900-1-1 --to 2100-12-31   1924-12-11\n"},
@@ -92,13 +93,13 @@ std::map<std::string_view, std::string> MakeHelps() {
        "(the lunar mansion, 吉 or 凶), 彭祖 (the sayings of the day's stem and branch), 物候 (the\n"
        "pentad), 数九 and 三伏 on their days (一九第1天 from 冬至, 初伏第3天), and 月相 (the Moon's\n"
        "phase; on the day of 朔, 上弦, 望 or 下弦 also the phase and its local time, hh:mm).\n" +
-           kPillarRules +
+           PillarRules() +
            "So on 2024-02-04 (立春 at 16:27) 干支 is 甲辰年 丙寅月 all day, 八字 at 10:00 癸卯年 乙丑月.\n"
            "From 23:00 the eight characters take the name of the next day.\n" +
-           kMonthNames +
+           MonthNames() +
            "\n"
            "  --time HH:MM:SS   the time of day for the eight characters\n" +
-           kJsonHelp +
+           JsonHelp() +
            "\nExamples:\n"
            "  nongli day 2012-12-21\n"
            "  nongli day 2012-12-12 --time 23:30:00\n"},
@@ -111,7 +112,7 @@ std::map<std::string_view, std::string> MakeHelps() {
        "wannianli/holidays/ under a folder of $XDG_DATA_DIRS; it replaces the built-in notice of\n"
        "its year.  A file that cannot be read is reported on standard error and ignored.\n"
        "Exit status 1, with a message on standard error, when no notice for YEAR is known.\n\n" +
-           kJsonHelp + "\nExamples:\n  nongli holidays 2026\n  nongli holidays 2025 --json\n"},
+           JsonHelp() + "\nExamples:\n  nongli holidays 2026\n  nongli holidays 2025 --json\n"},
       {"yearly",
        "The Gregorian day of a lunar month and day in each year, as a birthday kept by the lunar\n"
        "calendar falls: date, weekday, the lunar date it falls on, and the age (years since the\n"
@@ -127,7 +128,7 @@ std::map<std::string_view, std::string> MakeHelps() {
        "  --ics           an iCalendar file, one all-day event per year (stable UIDs: importing\n"
        "                  again updates the events)\n"
        "  --summary TEXT  the title of the events of --ics\n" +
-           kJsonHelp +
+           JsonHelp() +
            "\nExamples:\n"
            "  nongli yearly 三月初五 --from 2025 --to 2027   2025-04-02, 2026-04-21, 2027-04-11\n"
            "  nongli yearly 八月三十 --from 2025 --to 2026   2025-10-20, 2026-10-09 (the 29th)\n"
@@ -142,7 +143,7 @@ std::map<std::string_view, std::string> MakeHelps() {
            "the instants are reckoned as the calendar's new moons, by universal time with --ut and\n"
            "with --historical (whose printed calendars give no times: the phases are computed).\n"
            "In JSON each phase's time is written with its offset (2026-03-03T19:39:00+08:00).\n\n" +
-           kJsonHelp +
+           JsonHelp() +
            "\nExamples:\n"
            "  nongli moon 2026 3             2026-03-03 二 19:39 望, …\n"
            "  nongli moon 2026 | grep 望     the full moons of the year\n"},
@@ -217,7 +218,7 @@ std::string GeneralHelpText() {
          ".  Dates are\n"
          "proleptic Gregorian: the Gregorian calendar is carried back before 1582 and no days are\n"
          "missing in 1752 (unlike cal, which switches to the Julian calendar there).\n" +
-         kMonthNames + kPillarRules +
+         MonthNames() + PillarRules() +
          "The year view and -3 lay as many months side by side as the terminal is wide (its size,\n"
          "else COLUMNS).\n"
          "Exit status: 0 done, 1 nothing found or a write error, 2 bad input.\n"
@@ -238,6 +239,7 @@ std::string GeneralHelpText() {
          "XDG_DATA_HOME and XDG_DATA_DIRS: where the holiday file of a later year is read from,\n"
          "wannianli/holidays/ below them (see nongli holidays --help).\n"
          "NONGLI_TODAY=yyyy-mm-dd[Thh:mm:ss] replaces the clock (for testing; 12:00:00 when no time\n"
+         "is given); else WANNIANLI_TODAY, as the window reads it (the time of day running when none\n"
          "is given).\n";
 }
 

@@ -7,38 +7,33 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <regex>
 
 #include "arguments.h"
 #include "commands.h"
+#include "local_clock.h"
 #include "readers.h"
 
 namespace {
 
-// The system clock in local civil time.
-LocalDateTime SystemNow() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  using namespace std::chrono;
-  const year_month_day date{year{local.tm_year + 1900}, month{unsigned(local.tm_mon + 1)},
-                            day{unsigned(local.tm_mday)}};
-  return {sys_days{date}, seconds{local.tm_hour * 3600 + local.tm_min * 60 + std::min(local.tm_sec, 59)}};
-}
-
-// NONGLI_TODAY=yyyy-mm-dd[Thh:mm:ss] replaces the clock, so that tests see a
-// fixed today (at 12:00:00 when no time is given).  Nothing when the text is
-// no such date and time.
-std::optional<LocalDateTime> FixedNow(std::string_view text) {
-  static const std::regex kForm("\\s*([^T ]+)(?:[T ]([0-9]{1,2}:[0-9]{2}:[0-9]{2}))?\\s*");
-  std::cmatch match;
-  if (!std::regex_match(text.begin(), text.end(), match, kForm)) return std::nullopt;
-  const std::optional<std::chrono::sys_days> date = wannianli::ParseDate(match[1].str());
-  const std::optional<std::chrono::seconds> time =
-      match[2].matched ? ParseTimeText(match[2].str(), true) : std::chrono::seconds{12 * 3600};
-  if (!date || !time) return std::nullopt;
-  return LocalDateTime{*date, *time};
+// The clock as the environment sets it, so that tests see a fixed today:
+// NONGLI_TODAY=yyyy-mm-dd[Thh:mm:ss] (at 12:00:00 when no time is given),
+// else WANNIANLI_TODAY as both programs read it (the time of day running when
+// none is given), else the system clock.  False, with the message said, for a
+// variable that is no date and time.
+bool SetClock() {
+  const char* nongliToday = std::getenv("NONGLI_TODAY");
+  const char* variable = nongliToday ? "NONGLI_TODAY" : ModuleQuenboXelmar::kTodayVariable;
+  const char* today = nongliToday ? nongliToday : std::getenv(variable);
+  if (today == nullptr || (!nongliToday && *today == '\0')) return true;
+  const std::optional<wannianli::DateAndTime> fixed = wannianli::ParseDateAndTime(today);
+  if (!fixed) {
+    std::fprintf(stderr, "nongli: %s=%s is not a date and time; write it as yyyy-mm-dd or yyyy-mm-ddThh:mm:ss\n",
+                 variable, Quoted(today).c_str());
+    return false;
+  }
+  const bool standsAtNoon = nongliToday && !fixed->timeOfDay;
+  ModuleQuenboXelmar::FixLocalNow(fixed->day, standsAtNoon ? std::chrono::hours{12} : fixed->timeOfDay);
+  return true;
 }
 
 // The terminal's width: the size of the terminal on standard output, else
@@ -87,20 +82,9 @@ void FinishOut() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!SetClock()) return 2;
   Surroundings surroundings;
-  if (const char* today = std::getenv("NONGLI_TODAY")) {
-    const std::optional<LocalDateTime> fixed = FixedNow(today);
-    if (!fixed) {
-      std::fprintf(stderr,
-                   "nongli: NONGLI_TODAY=%s is not a date and time; write it as yyyy-mm-dd or "
-                   "yyyy-mm-ddThh:mm:ss\n",
-                   Quoted(today).c_str());
-      return 2;
-    }
-    surroundings.now = *fixed;
-  } else {
-    surroundings.now = SystemNow();
-  }
+  surroundings.now = ModuleQuenboXelmar::LocalNow();
   surroundings.isTerminal = isatty(STDOUT_FILENO) == 1;
   const char* noColor = std::getenv("NO_COLOR");
   const char* term = std::getenv("TERM");

@@ -122,44 +122,99 @@ weekday WeekdayOfColumn(int column, const ViewStyle& style) {
   return weekday{unsigned(style.mondayFirst ? (column + 1) % 7 : column)};
 }
 
-// The month as a block of lines.  compact: each grid column as wide as its own
-// texts need (so that three months fit side by side); otherwise all columns
-// as wide as the widest text of the month.
-Block MonthBlock(const ViewDays& days, year_month yearMonth, const ViewStyle& style, bool compact) {
-  const int year = int(yearMonth.year());
-  const int month = int(unsigned(yearMonth.month()));
-  const sys_days first{yearMonth / 1};
-  const int dayCount = int(unsigned((yearMonth / last).day()));
-  const int firstColumn = int((weekday{first} - WeekdayOfColumn(0, style)).count());
-
+// What the cells of a month's grid show, cell 0 the first column of its
+// first week; and the lines of festivals and terms under it.
+struct MonthCells {
+  int firstColumn = 0;  // the cell of the 1st
+  int dayCount = 0;
   std::array<wannianli::CellText, 42> texts{};
   std::array<std::string, 42> numbers{};
   std::array<std::optional<wannianli::Holiday>, 42> holidays{};
-  std::vector<std::string> festivals, terms;
+  std::vector<std::string> festivals, terms;  // "1日元旦", "7日大雪"
+  bool Marked() const {
+    return std::any_of(holidays.begin(), holidays.end(), [](const auto& h) { return h.has_value(); });
+  }
+};
+
+MonthCells CellsOf(const ViewDays& days, year_month yearMonth, const ViewStyle& style) {
+  const sys_days first{yearMonth / 1};
+  MonthCells cells;
+  cells.dayCount = int(unsigned((yearMonth / last).day()));
+  cells.firstColumn = int((weekday{first} - WeekdayOfColumn(0, style)).count());
   const Script script = days.GetScript();
-  for (int d = 0; d < dayCount; ++d) {
+  for (int d = 0; d < cells.dayCount; ++d) {
     const wannianli::DayInfo& info = days.At(first + std::chrono::days{d});
-    texts[size_t(firstColumn + d)] = wannianli::CellTextOf(info, kMonthStyle, script);
-    numbers[size_t(firstColumn + d)] = std::to_string(d + 1);
-    holidays[size_t(firstColumn + d)] = info.holiday;
+    const size_t c = size_t(cells.firstColumn + d);
+    cells.texts[c] = wannianli::CellTextOf(info, kMonthStyle, script);
+    cells.numbers[c] = std::to_string(d + 1);
+    cells.holidays[c] = info.holiday;
     const std::string dayText = std::to_string(d + 1) + std::string(texts::Say("日", script));
     for (const wannianli::Festival festival : info.festivals)
-      festivals.push_back(dayText + std::string(wannianli::FestivalName(festival, script)));
-    if (info.term) terms.push_back(dayText + std::string(wannianli::SolarTermName(info.term->index, script)));
+      cells.festivals.push_back(dayText + std::string(wannianli::FestivalName(festival, script)));
+    if (info.term) cells.terms.push_back(dayText + std::string(wannianli::SolarTermName(info.term->index, script)));
   }
-  const bool marked = std::any_of(holidays.begin(), holidays.end(), [](const auto& h) { return h.has_value(); });
+  return cells;
+}
 
+// The widths of the grid's columns: each as wide as its own texts need when
+// compact, else all as wide as the widest.
+std::array<int, 7> ColumnWidths(const MonthCells& cells, bool compact) {
   std::array<int, 7> widths{};
   widths.fill(kMinColumnWidth);
   for (size_t c = 0; c < 42; ++c) {
     int& w = widths[c % 7];
-    w = std::max({w, DisplayWidth(numbers[c]) + (holidays[c] ? 2 : 0), DisplayWidth(texts[c].text)});
+    w = std::max({w, DisplayWidth(cells.numbers[c]) + (cells.holidays[c] ? 2 : 0), DisplayWidth(cells.texts[c].text)});
   }
   if (!compact) widths.fill(*std::max_element(widths.begin(), widths.end()));
+  return widths;
+}
+
+// The heads of the columns, then two lines a week (day numbers, lunar texts)
+// for the weeks that hold days of the month; today in reverse video when in
+// colour.
+std::vector<Line> GridLines(const MonthCells& cells, const std::array<int, 7>& widths, int gridWidth,
+                            year_month yearMonth, const ViewStyle& style) {
+  std::string heads;
+  for (size_t c = 0; c < 7; ++c) {
+    if (c > 0) heads += ' ';
+    heads += PadLeft(wannianli::WeekdayName(WeekdayOfColumn(int(c), style), style.script), widths[c]);
+  }
+  std::vector<Line> lines = {Plain(heads)};
+  const int todayCell = style.color && style.today && year_month_day{*style.today}.year() == yearMonth.year() &&
+                                year_month_day{*style.today}.month() == yearMonth.month()
+                            ? cells.firstColumn + int(unsigned(year_month_day{*style.today}.day())) - 1
+                            : -1;
+  const int lastCell = cells.firstColumn + cells.dayCount - 1;
+  for (int row = 0; row * 7 <= lastCell; ++row) {
+    std::string dayLine, lunarLine;
+    for (int column = 0; column < 7; ++column) {
+      const size_t c = size_t(row * 7 + column);
+      const int w = widths[size_t(column)];
+      const bool today = int(c) == todayCell;
+      if (column > 0) {
+        dayLine += ' ';
+        lunarLine += ' ';
+      }
+      dayLine += NumberCell(cells.numbers[c], cells.holidays[c], w, today, style.color);
+      lunarLine += Cell(cells.texts[c].text, w, today, style.color && cells.texts[c].marked);
+    }
+    lines.push_back({std::move(dayLine), gridWidth});
+    lines.push_back({std::move(lunarLine), gridWidth});
+  }
+  return lines;
+}
+
+// The month as a block of lines.  compact: each grid column as wide as its own
+// texts need (so that three months fit side by side); otherwise all columns
+// as wide as the widest text of the month.
+Block MonthBlock(const ViewDays& days, year_month yearMonth, const ViewStyle& style, bool compact) {
+  const MonthCells cells = CellsOf(days, yearMonth, style);
+  const std::array<int, 7> widths = ColumnWidths(cells, compact);
   int gridWidth = 6;
   for (int w : widths) gridWidth += w;
 
-  const std::string title = std::to_string(year) + "年" + std::to_string(month) + "月";
+  const std::string title =
+      std::to_string(int(yearMonth.year())) + "年" + std::to_string(unsigned(yearMonth.month())) + "月";
   std::vector<std::string> lunarMonths;
   if (std::string header = wannianli::LunarMonthsLine(yearMonth, style.scale, style.script);
       DisplayWidth(header) <= gridWidth)
@@ -173,43 +228,15 @@ Block MonthBlock(const ViewDays& days, year_month yearMonth, const ViewStyle& st
   block.width = width;
   block.title.push_back(Plain(Center(title, width)));
   for (const std::string& line : lunarMonths) block.title.push_back(Plain(Center(line, width)));
-
-  std::string heads;
-  for (size_t c = 0; c < 7; ++c) {
-    if (c > 0) heads += ' ';
-    heads += PadLeft(wannianli::WeekdayName(WeekdayOfColumn(int(c), style), style.script), widths[c]);
-  }
-  block.grid.push_back(Plain(heads));
-
-  // Only the weeks that hold days of the month.
-  const int todayCell = style.color && style.today && year_month_day{*style.today}.year() == yearMonth.year() &&
-                                year_month_day{*style.today}.month() == yearMonth.month()
-                            ? firstColumn + int(unsigned(year_month_day{*style.today}.day())) - 1
-                            : -1;
-  const int lastCell = firstColumn + dayCount - 1;
-  for (int row = 0; row * 7 <= lastCell; ++row) {
-    std::string dayLine, lunarLine;
-    for (int column = 0; column < 7; ++column) {
-      const int c = row * 7 + column;
-      const int w = widths[size_t(column)];
-      const bool today = c == todayCell;
-      if (column > 0) {
-        dayLine += ' ';
-        lunarLine += ' ';
-      }
-      dayLine += NumberCell(numbers[size_t(c)], holidays[size_t(c)], w, today, style.color);
-      lunarLine += Cell(texts[size_t(c)].text, w, today, style.color && texts[size_t(c)].marked);
-    }
-    block.grid.push_back({std::move(dayLine), gridWidth});
-    block.grid.push_back({std::move(lunarLine), gridWidth});
-  }
-  block.marked = marked;
+  block.grid = GridLines(cells, widths, gridWidth, yearMonth, style);
+  block.marked = cells.Marked();
   if (!compact) {
-    if (!festivals.empty())
-      block.footer.push_back(Plain(std::string(texts::Say("节日", script)) + "  " + ::Joined(festivals, " ")));
-    if (!terms.empty())
-      block.footer.push_back(Plain(std::string(texts::Say("节气", script)) + "  " + ::Joined(terms, " ")));
-    if (marked) block.footer.push_back(Legend(script));
+    const Script script = days.GetScript();
+    if (!cells.festivals.empty())
+      block.footer.push_back(Plain(std::string(texts::Say("节日", script)) + "  " + ::Joined(cells.festivals, " ")));
+    if (!cells.terms.empty())
+      block.footer.push_back(Plain(std::string(texts::Say("节气", script)) + "  " + ::Joined(cells.terms, " ")));
+    if (block.marked) block.footer.push_back(Legend(script));
   }
   return block;
 }

@@ -17,10 +17,6 @@ const std::string& YearsText();
 // 1600 to 9999".
 const std::string& DateFormsText();
 
-// A time of day written H:MM, HH:MM or HH:MM:SS (HH:MM:SS only when
-// secondsRequired); nothing for any other text.
-std::optional<std::chrono::seconds> ParseTimeText(std::string_view text, bool secondsRequired);
-
 // A Gregorian year the calendar covers.
 int ReadYear(const std::string& text);
 
@@ -40,12 +36,9 @@ std::chrono::seconds ReadTime(const std::string& text);
 // to the calendar.
 wannianli::LunarDate ReadLunarDate(const std::string& text, bool leap);
 
-// The year, month and day pillars of a search query: three stem-branch
-// pairs, each optionally followed by its mark (年, 月, 日), then optionally
-// the pillar of one of the day's double-hours with 时 (or 時, in either
-// script), checked against the day but not searched for; blanks (also the
-// ideographic blank) anywhere between, and ASCII punctuation as blanks, the
-// text read through wannianli::FoldFullWidth, so that an input method's
-// punctuation counts too (壬辰年，壬子月，丙辰日).  Anything else is bad input,
-// and the message quotes the part not understood.
+// The year, month and day pillars of a search query, read by
+// wannianli::ParsePillarQuery (three stem-branch pairs with their marks,
+// optionally one of the day's double-hours, blanks and punctuation between).
+// A query with any problem is bad input, and the message quotes the part not
+// understood.
 wannianli::DayPillars ReadQuery(std::string_view query, wannianli::Script script);

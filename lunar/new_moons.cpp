@@ -5,6 +5,7 @@
 
 #include "constants.h"
 #include "growable_array.h"
+#include "wannianli/floor_mod.h"
 
 namespace ModuleQuenboXelmar {
 
@@ -148,7 +149,7 @@ double NewMoonOfLunation(double k) {
 }
 
 double MoonPhaseOfLunation(double k, int quarter) {
-  quarter = (quarter % 4 + 4) % 4;
+  quarter = wannianli::FloorMod(quarter, 4);
   if (quarter == 0) return NewMoonOfLunation(k);
   k += 0.25 * quarter;
   const MeanPhase p = MeanPhaseOf(k);

@@ -1,17 +1,18 @@
 #include "day_numbers.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "constants.h"
 
 namespace ModuleQuenboXelmar {
 
-int32_t TruncatedDivide(int32_t a, int32_t b) {
-  const double sign = a > 0 ? 1.0 : (a < 0 ? -1.0 : 0.0);
-  const double magnitude = std::floor(std::fabs(static_cast<double>(a)) / static_cast<double>(b));
-  return static_cast<int32_t>(sign * magnitude);
-}
+// C++'s integer division rounds toward zero.  For every 32-bit a and b > 0 it
+// gives what the rule sign(a) × Int(|a| / b) gives with the quotient formed in
+// double precision: |a| ≤ 2^31 is exact in a double, and a quotient q = |a| / b
+// that is not whole lies at least 1 / b below the next whole number, while the
+// double nearest to q is off by at most q × 2^−53 ≤ 2^−22 / b; so Int takes the
+// same whole number from both.
+int32_t TruncatedDivide(int32_t a, int32_t b) { return a / b; }
 
 JulianDay JulianDayFromDate(int32_t year, int32_t month, int32_t day, double hours) {
   const int32_t e = TruncatedDivide(month - 14, 12);

@@ -16,11 +16,17 @@ namespace ModuleQuenboXelmar {
 
 using JulianDay = double;
 
-// a / b rounded toward zero, the quotient formed in double precision (b > 0).
+// 116°25' east: local mean time, 7 h 45 min 40 s (earlier instants).
+inline constexpr double LocalMeanTimeOffset = (116.0 + 25.0 / 60.0) / DegreesPerTurn;
+// 120° east: zone time, 8 h (later instants).
+inline constexpr double ZoneTimeOffset = 120.0 / DegreesPerTurn;
+
+// a / b rounded toward zero (b > 0), in integers: −13 by 12 gives −1.
 int32_t TruncatedDivide(int32_t a, int32_t b);
 
 // Proleptic Gregorian date and hour to JulianDay (Fliegel and Van Flandern),
-// in 32-bit integer steps; only the last step is done in double precision.
+// in 32-bit integer steps; only the last step, N − 0.5 + hours / 24, is done in
+// double precision.
 JulianDay JulianDayFromDate(int32_t year, int32_t month, int32_t day, double hours);
 
 // The whole day number of the day an instant falls in: Int(x + 0.5).

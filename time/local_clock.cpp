@@ -28,4 +28,10 @@ LocalDateTime LocalNow() {
 
 void SetLocalNowSource(std::function<LocalDateTime()> source) { Source() = std::move(source); }
 
+void FixLocalNow(std::chrono::year_month_day date, std::optional<std::chrono::seconds> timeOfDay) {
+  SetLocalNowSource([date, timeOfDay] {
+    return LocalDateTime{date, timeOfDay ? *timeOfDay : SystemLocalNow().timeOfDay};
+  });
+}
+
 }  // namespace ModuleQuenboXelmar

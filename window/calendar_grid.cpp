@@ -9,9 +9,9 @@
 #include <QWindow>
 #include <vector>
 
+#include "calendar_panel.h"
 #include "calendar_text.h"
 #include "day_texts.h"
-#include "form_dravik.h"
 #include "window_script.h"
 
 CalendarGrid::CalendarGrid(QWidget* parent, QRect area) : QWidget(parent) {

@@ -13,7 +13,6 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QToolTip>
-#include <QWheelEvent>
 #include <memory>
 #include <optional>
 
@@ -379,12 +378,8 @@ const ControlSpec kLayout[] = {
 };
 
 // The lines of Picture1, LineH(0) .. LineH(17), in twips.
-struct LineSpec {
-  int x1, y1, x2, y2, width;
-  QRgb colour;
-};
 constexpr QRgb kGrey = 0x808080;
-constexpr LineSpec kLines[18] = {
+constexpr PanelLine kLines[18] = {
     {-120, 1440, 6360, 1440, 1, kGrey},  // LineH(0)
     {-120, 840, 6360, 840, 2, kGrey},    // LineH(1)
     {-120, 2040, 6360, 2040, 1, kGrey},  // LineH(2)
@@ -559,27 +554,6 @@ void SetCellColours(QLabel* label, QRgb foreground, QRgb background) {
   label->setPalette(palette);
 }
 
-// Paints the lines of Picture1 above its controls; clicks pass through.
-class LineLayer : public QWidget {
- public:
-  explicit LineLayer(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("LineH"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    for (const LineSpec& line : kLines) {
-      QPen pen(QColor::fromRgb(line.colour), line.width);
-      pen.setCapStyle(Qt::FlatCap);
-      painter.setPen(pen);
-      painter.drawLine(QLineF(line.x1 / 15.0, line.y1 / 15.0, line.x2 / 15.0, line.y2 / 15.0));
-    }
-  }
-};
-
 // The area of the 42 cells inside Picture1.
 QRect GridArea() { return QRect(0, Px(840), Px(900) * kColumns, Px(600) * 6); }
 
@@ -630,52 +604,68 @@ class ResultList : public QListWidget {
   QPersistentModelIndex left_;  // the current item when the focus left
 };
 
+// A new control of the kind its description names, with its text, in parent.
+QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
+  const QString text = QString::fromUtf8(spec.text);
+  switch (spec.kind) {
+    case Kind::Panel:
+      return new CalendarPanel(kLines, GridArea(), parent);
+    case Kind::Label:
+    case Kind::Click: {
+      QLabel* label = spec.kind == Kind::Click ? new ClickLabel(text, parent) : new QLabel(text, parent);
+      label->setAlignment(spec.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+      return label;
+    }
+    case Kind::TextBox:
+    case Kind::ReadOnly: {
+      auto* box = new QLineEdit(text, parent);
+      if (spec.kind == Kind::ReadOnly) {
+        box->setReadOnly(true);
+        box->setFrame(false);
+        box->setTextMargins(0, 0, 0, 0);
+        box->setFocusPolicy(Qt::ClickFocus);
+      }
+      return box;
+    }
+    case Kind::Button:
+      return new QPushButton(text, parent);
+    case Kind::List:
+      return new ResultList(parent);
+    case Kind::DropDown:
+      return new DropDownList(parent);
+    case Kind::Picture:
+      return new PictureBox(spec.paint, parent);
+  }
+  return nullptr;
+}
+
+// Names a control and gives it the look and the place its description says:
+// the font (windowFont unless another is named), colours, tooltip, cursor,
+// and a fixed box, or a place from which it sizes itself to its text.
+void PlaceControl(QWidget* widget, const ControlSpec& spec, const QFont& windowFont) {
+  widget->setObjectName(QString::fromUtf8(spec.name));
+  widget->setFont(spec.font.family || spec.font.bold || spec.font.points != 10.5 ? DesignFont(spec.font) : windowFont);
+  SetColours(widget, spec.foreground, spec.background);
+  if (auto* label = qobject_cast<QLabel*>(widget); label && spec.centred) CentreEmBox(label);
+  if (*spec.tooltip) widget->setToolTip(QString::fromUtf8(spec.tooltip));
+  if (spec.cursor != Qt::ArrowCursor) widget->setCursor(spec.cursor);
+  if (spec.width > 0) {
+    widget->setGeometry(Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height));
+    return;
+  }
+  widget->setProperty(kAutoSize, true);
+  int up = 0;
+  if (auto* label = qobject_cast<QLabel*>(widget)) up = FitLineToEmBox(label);
+  widget->setProperty(kPlacedTop, Px(spec.top) - up);
+  widget->move(Px(spec.left), Px(spec.top) - up);
+  widget->adjustSize();
+  if (const QVariant height = widget->property(kEmHeight); height.isValid())
+    widget->resize(widget->width(), height.toInt());
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
-
-void ClickLabel::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-  QLabel::mousePressEvent(event);
-  event->accept();
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  QLabel::mouseReleaseEvent(event);
-  event->accept();
-  if (click) emit clicked();
-}
-
-CalendarPanel::CalendarPanel(QWidget* parent) : QWidget(parent), lines_(new LineLayer(this)) {}
-
-void CalendarPanel::RaiseLines() {
-  lines_->setGeometry(rect());
-  lines_->raise();
-}
-
-void CalendarPanel::WatchWheel(QWidget* cell) { cell->installEventFilter(this); }
-
-bool CalendarPanel::TurnWheel(QPoint position, int angle) {
-  if (!GridArea().contains(position)) return false;
-  wheelRemainder_ += angle;
-  const int steps = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
-  wheelRemainder_ -= steps * QWheelEvent::DefaultDeltasPerStep;
-  if (steps != 0) emit wheelTurned(steps);
-  return true;
-}
-
-void CalendarPanel::wheelEvent(QWheelEvent* event) {
-  event->setAccepted(TurnWheel(event->position().toPoint(), event->angleDelta().y()));
-}
-
-bool CalendarPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::Wheel) return false;
-  const auto* cell = static_cast<QWidget*>(watched);
-  const auto* wheel = static_cast<QWheelEvent*>(event);
-  return TurnWheel(cell->mapTo(this, wheel->position().toPoint()), wheel->angleDelta().y());
-}
 
 // ---------------------------------------------------------------------------
 
@@ -711,65 +701,15 @@ FormDravik::FormDravik(QWidget* parent)
 
 void FormDravik::CreateControls() {
   for (const ControlSpec& spec : kLayout) {
-    QWidget* parent = spec.inPicture1 ? static_cast<QWidget*>(Picture1) : this;
-    const QString text = QString::fromUtf8(spec.text);
-    QWidget* widget = nullptr;
-    switch (spec.kind) {
-      case Kind::Panel:
-        widget = Picture1 = new CalendarPanel(parent);
-        break;
-      case Kind::Label:
-      case Kind::Click: {
-        QLabel* label = spec.kind == Kind::Click ? new ClickLabel(text, parent) : new QLabel(text, parent);
-        label->setAlignment(spec.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        widget = label;
-        break;
-      }
-      case Kind::TextBox:
-      case Kind::ReadOnly: {
-        auto* box = new QLineEdit(text, parent);
-        if (spec.kind == Kind::ReadOnly) {
-          box->setReadOnly(true);
-          box->setFrame(false);
-          box->setTextMargins(0, 0, 0, 0);
-          box->setFocusPolicy(Qt::ClickFocus);
-        }
-        widget = box;
-        break;
-      }
-      case Kind::Button:
-        widget = new QPushButton(text, parent);
-        break;
-      case Kind::List:
-        widget = new ResultList(parent);
-        break;
-      case Kind::DropDown:
-        widget = new DropDownList(parent);
-        break;
-      case Kind::Picture:
-        widget = new PictureBox(spec.paint, parent);
-        break;
-    }
-    widget->setObjectName(QString::fromUtf8(spec.name));
-    widget->setFont(spec.font.family || spec.font.bold || spec.font.points != 10.5 ? DesignFont(spec.font) : font());
-    SetColours(widget, spec.foreground, spec.background);
-    if (auto* label = qobject_cast<QLabel*>(widget); label && spec.centred) CentreEmBox(label);
-    if (*spec.tooltip) widget->setToolTip(QString::fromUtf8(spec.tooltip));
-    if (spec.cursor != Qt::ArrowCursor) widget->setCursor(spec.cursor);
-    if (spec.width > 0) {
-      widget->setGeometry(Px(spec.left), Px(spec.top), Px(spec.width), Px(spec.height));
-    } else {
-      widget->setProperty(kAutoSize, true);
-      int up = 0;
-      if (auto* label = qobject_cast<QLabel*>(widget)) up = FitLineToEmBox(label);
-      widget->setProperty(kPlacedTop, Px(spec.top) - up);
-      widget->move(Px(spec.left), Px(spec.top) - up);
-      widget->adjustSize();
-      if (const QVariant height = widget->property(kEmHeight); height.isValid())
-        widget->resize(widget->width(), height.toInt());
-    }
+    QWidget* widget = MakeControl(spec, spec.inPicture1 ? static_cast<QWidget*>(Picture1) : this);
+    if (spec.kind == Kind::Panel) Picture1 = static_cast<CalendarPanel*>(widget);
+    PlaceControl(widget, spec, font());
   }
+  FindControls();
+  ConnectControls();
+}
 
+void FormDravik::FindControls() {
   auto find = [this](const char* name) { return findChild<QWidget*>(QString::fromUtf8(name)); };
   ComboNian = static_cast<DropDownList*>(find("ComboNian"));
   ComboYue = static_cast<DropDownList*>(find("ComboYue"));
@@ -789,7 +729,9 @@ void FormDravik::CreateControls() {
   Lb时辰顺序 = static_cast<QLabel*>(find("Lb时辰顺序"));
   LBDay_[0] = static_cast<ClickLabel*>(find("LBDay(0)"));
   LBDayNL_[0] = static_cast<ClickLabel*>(find("LBDayNL(0)"));
+}
 
+void FormDravik::ConnectControls() {
   // The search runs from the calendar's first day by default.
   Text3->setText(QString::number(int(wannianli::FirstYear)) + QStringLiteral("-1-1"));
 
@@ -823,6 +765,22 @@ void FormDravik::CreateControls() {
 void FormDravik::PrepareWindow() {
   LBDay_[0]->clear();
   LBDayNL_[0]->clear();
+  CreateCells();
+  ConnectCells();
+  Picture1->RaiseLines();
+
+  {
+    const QSignalBlocker blockYears(ComboNian), blockMonths(ComboYue);
+    QStringList years;
+    for (int year = int(wannianli::FirstYear); year <= int(wannianli::LastYear); ++year) years << QString::number(year);
+    ComboNian->addItems(years);
+    for (int month = 1; month <= 12; ++month) ComboYue->addItem(QString::number(month));
+  }
+  ModuleQuenboXelmar::SetDropDownHeight(ComboNian, 300);
+  ModuleQuenboXelmar::SetDropDownHeight(ComboYue, 300);
+}
+
+void FormDravik::CreateCells() {
   auto copy = [](ClickLabel* original) {
     auto* cell = new ClickLabel(original->parentWidget());
     cell->setFont(original->font());
@@ -846,6 +804,9 @@ void FormDravik::PrepareWindow() {
     LBDay_[size_t(c)]->show();
     LBDayNL_[size_t(c)]->show();
   }
+}
+
+void FormDravik::ConnectCells() {
   for (int c = 0; c < kCells; ++c) {
     Picture1->WatchWheel(LBDay_[size_t(c)]);
     Picture1->WatchWheel(LBDayNL_[size_t(c)]);
@@ -867,17 +828,6 @@ void FormDravik::PrepareWindow() {
         OpenDetails();
       });
   }
-  Picture1->RaiseLines();
-
-  {
-    const QSignalBlocker blockYears(ComboNian), blockMonths(ComboYue);
-    QStringList years;
-    for (int year = int(wannianli::FirstYear); year <= int(wannianli::LastYear); ++year) years << QString::number(year);
-    ComboNian->addItems(years);
-    for (int month = 1; month <= 12; ++month) ComboYue->addItem(QString::number(month));
-  }
-  ModuleQuenboXelmar::SetDropDownHeight(ComboNian, 300);
-  ModuleQuenboXelmar::SetDropDownHeight(ComboYue, 300);
 }
 
 void FormDravik::FillMonthGrid(const QString& yearText, const QString& monthText) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+#include "calendar_panel.h"
 #include "calendar_view.h"
 #include "conversions.h"
 #include "date_search.h"
@@ -33,51 +34,6 @@ class QPushButton;
 class QTimer;
 class QUrl;
 class DropDownList;
-
-// A label that reports a click (press and release inside it).  One that takes
-// the keyboard focus (今, the link) reports Enter and Space as a click too and
-// shows a focus frame.
-class ClickLabel : public QLabel {
-  Q_OBJECT
- public:
-  using QLabel::QLabel;
-
- signals:
-  void clicked();
-  void doubleClicked();  // with the left button, after the click of its first press
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  bool pressed_ = false;
-};
-
-// The drawing panel Picture1: holds the calendar and draws the grid lines
-// LineH(0) .. LineH(17) above its children.
-class CalendarPanel : public QWidget {
-  Q_OBJECT
- public:
-  explicit CalendarPanel(QWidget* parent = nullptr);
-  void RaiseLines();               // keeps the lines above controls added later
-  void WatchWheel(QWidget* cell);  // the wheel over a grid cell turns the month too
-
- signals:
-  void wheelTurned(int steps);  // whole notches over the grid, positive away from the user
-
- protected:
-  void wheelEvent(QWheelEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  bool TurnWheel(QPoint position, int angle);  // true when over the grid
-  QWidget* lines_;
-  int wheelRemainder_ = 0;
-};
 
 // The window's conversions (公历转为农历, 农历转为公历, 获取公历的干支六字,
 // 获取公历的干支八字, 获取公历的时辰顺序) are those of DateConversions, in the
@@ -255,9 +211,22 @@ class FormDravik : public QWidget, public DateConversions {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void UseDesignPalette();  // the palette the design's colours read on, whatever the desktop's
-  void CreateControls();
-  void CreateKeyboardAndMenus();          // the grid layer, names, tab order, shortcuts, menu
+  void UseDesignPalette();         // the palette the design's colours read on, whatever the desktop's
+  void CreateControls();           // the controls of the layout, found by name and connected:
+  void FindControls();             // the members that name them
+  void ConnectControls();          // their defaults, the panel's frame, and their signals
+  void CreateCells();              // grid cells 1 .. 41 as copies of cell 0, in their places
+  void ConnectCells();             // a click selects the cell's day, a double-click opens its details, the wheel turns
+  void CreateKeyboardAndMenus();   // the grid layer, names, tab order, shortcuts, menu, in this order:
+  void SetAccessibleRoles();       // the roles of 今 and the link, before their interfaces exist
+  void CreateGrid();               // the grid's layer over the cells, which takes the focus
+  void ConnectFocusAndTabOrder();  // focus back to the grid after a choice; the reading order
+  void CreateGridActions();        // 详情…, copy, go to a date, today: the grid's keys
+  void CreateMenuChoices();        // the reckonings, holiday marks, festivals, anniversaries, script, 关于
+  void CreateGridMenu();           // the context menu of them, F1, and the right button over the grid
+  // OK in the go-to-date box: shows the date typed, or says in the box what
+  // is wrong with the text and keeps it open.
+  void GoToTypedDate(QDialog* dialog, QLineEdit* text, QLabel* problem);
   void ShowWindowTexts();                 // the fixed texts, names and menu in the window's script
   void ShowAccessibleTexts();             // the accessible names and descriptions, the menu's texts
   wannianli::Script StartScript() const;  // remembered from the menu, else the locale's

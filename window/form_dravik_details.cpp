@@ -22,11 +22,6 @@ constexpr int kDetailsWidth = 360;
 
 }  // namespace
 
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-  QLabel::mouseDoubleClickEvent(event);  // the second press of the pair, as a press
-  if (event->button() == Qt::LeftButton) emit doubleClicked();
-}
-
 void FormDravik::CreateDetailsAction() {
   // The grid takes Enter itself (CalendarGrid::detailsRequested), only when
   // it has the focus; the action's shortcut shows the key in the menu, which

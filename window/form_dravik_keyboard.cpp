@@ -17,12 +17,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -90,33 +87,6 @@ QString SettingOfReckoning(wannianli::TimeScale scale) {
 
 // ---------------------------------------------------------------------------
 
-void ClickLabel::keyPressEvent(QKeyEvent* event) {
-  switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-      if (focusPolicy() & Qt::TabFocus) {
-        event->accept();
-        emit clicked();
-        return;
-      }
-      break;
-    default:
-      break;
-  }
-  QLabel::keyPressEvent(event);
-}
-
-void ClickLabel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
-  if (!hasFocus()) return;
-  QPainter painter(this);
-  QStyleOptionFocusRect option;
-  option.initFrom(this);
-  option.rect = rect();
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-}
-
 // ---------------------------------------------------------------------------
 
 void FormDravik::SetOpenUrlFunction(OpenUrlFunction open) {
@@ -124,6 +94,15 @@ void FormDravik::SetOpenUrlFunction(OpenUrlFunction open) {
 }
 
 void FormDravik::CreateKeyboardAndMenus() {
+  SetAccessibleRoles();
+  CreateGrid();
+  ConnectFocusAndTabOrder();
+  CreateGridActions();
+  CreateMenuChoices();
+  CreateGridMenu();
+}
+
+void FormDravik::SetAccessibleRoles() {
   // Before anything creates their accessible interfaces: the roles of the
   // labels that act as a button and a link.
   InstallCalendarAccessibility();
@@ -135,7 +114,9 @@ void FormDravik::CreateKeyboardAndMenus() {
        {static_cast<QObject*>(LabelTDY), static_cast<QObject*>(Label4), static_cast<QObject*>(Picture1)})
     if (QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(control))
       QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(plain));
+}
 
+void FormDravik::CreateGrid() {
   // The grid takes the focus in place of the panel around it.
   const QRect cells(LBDay(0)->x(), LBDay(0)->y(), LBDay(0)->width() * CalendarGrid::kColumns,
                     (LBDay(0)->height() + LBDayNL(0)->height()) * CalendarGrid::kRows);
@@ -148,7 +129,9 @@ void FormDravik::CreateKeyboardAndMenus() {
     FocusGrid();
   });
   connect(Grid, &CalendarGrid::menuRequested, this, &FormDravik::ShowGridMenuAtSelection);
+}
 
+void FormDravik::ConnectFocusAndTabOrder() {
   // Focus back to the grid after a choice in a list, 今, a found date, a click on a day.
   for (DropDownList* box : {ComboNian, ComboYue})
     connect(box, &DropDownList::chosenFromList, this, &FormDravik::FocusGrid);
@@ -170,7 +153,9 @@ void FormDravik::CreateKeyboardAndMenus() {
   // Reading order: year, month, 今, the grid, then the search side top to bottom.
   const QList<QWidget*> order{ComboNian, ComboYue, LabelTDY, Grid, Text3, Text4, Text2, Command1, List1, Label4};
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
 
+void FormDravik::CreateGridActions() {
   // The grid's actions: in its context menu and as its keys.
   CreateDetailsAction();
   CopyAction = new QAction(this);
@@ -193,7 +178,10 @@ void FormDravik::CreateKeyboardAndMenus() {
     GoToToday();
     FocusGrid();
   });
+}
 
+void FormDravik::CreateMenuChoices() {
+  // The reckoning, at most one of the other two checked.
   TimeScaleActions = new QActionGroup(this);
   TimeScaleActions->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (const TimeScaleChoice& choice : kTimeScaleChoices) {
@@ -237,7 +225,9 @@ void FormDravik::CreateKeyboardAndMenus() {
 
   AboutAction = new QAction(this);
   connect(AboutAction, &QAction::triggered, this, &FormDravik::ShowAbout);
+}
 
+void FormDravik::CreateGridMenu() {
   GridMenu = new QMenu(this);
   GridMenu->setObjectName(QStringLiteral("GridMenu"));
   GridMenu->addActions({DetailsAction, CopyAction, GoToDateAction, TodayAction});
@@ -366,28 +356,31 @@ void FormDravik::AskAndGoToDate() {
     layout->addWidget(part);
   dialog->setMinimumWidth(420);
 
-  connect(buttons, &QDialogButtonBox::accepted, dialog, [this, dialog, text, problem] {
-    const DateInput input = ReadGoToDate(text->text(), view_.Scale(), view_.Script());
-    if (!input.date) {
-      problem->setText(input.message);
-      problem->show();
-      text->setAccessibleDescription(input.message);
-      text->setFocus();  // the text stays as typed, for mending
-      if (QAccessible::isActive()) {
-        QAccessibleEvent alert(problem, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
-      }
-      return;
-    }
-    ShowDate(*input.date);
-    dialog->accept();
-    FocusGrid();
-  });
+  connect(buttons, &QDialogButtonBox::accepted, dialog,
+          [this, dialog, text, problem] { GoToTypedDate(dialog, text, problem); });
   connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   goToDate_ = dialog;
   dialog->open();
   text->setFocus();
   text->selectAll();
+}
+
+void FormDravik::GoToTypedDate(QDialog* dialog, QLineEdit* text, QLabel* problem) {
+  const DateInput input = ReadGoToDate(text->text(), view_.Scale(), view_.Script());
+  if (!input.date) {
+    problem->setText(input.message);
+    problem->show();
+    text->setAccessibleDescription(input.message);
+    text->setFocus();  // the text stays as typed, for mending
+    if (QAccessible::isActive()) {
+      QAccessibleEvent alert(problem, QAccessible::Alert);
+      QAccessible::updateAccessibility(&alert);
+    }
+    return;
+  }
+  ShowDate(*input.date);
+  dialog->accept();
+  FocusGrid();
 }
 
 void FormDravik::ShowHelp() { ShowMessage(view_.GridHelp(), MessageIcon::Information, Tr("按键与菜单")); }

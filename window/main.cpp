@@ -17,15 +17,17 @@
 //   wannianli --version, --help  print the version or the usage and quit,
 //                                without opening a window (no display needed)
 // For tests and pictures, the environment variable WANNIANLI_TODAY=yyyy-mm-dd
-// makes the clock read that date (with the real time of day).
+// makes the clock read that date (with the real time of day), and
+// WANNIANLI_TODAY=yyyy-mm-ddThh:mm:ss stands it still at that moment.
 #include <QApplication>
-#include <QDate>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "form_dravik.h"
 #include "local_clock.h"
@@ -84,18 +86,43 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
   return std::nullopt;
 }
 
-// WANNIANLI_TODAY=yyyy-mm-dd: the clock stands on that date, its time of day
-// running.  False for a text that is no date of the calendar.
-bool FixToday(const QString& text) {
-  const QDate today = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-  if (!today.isValid() || today.year() < int(wannianli::FirstYear) || today.year() > int(wannianli::LastYear))
-    return false;
-  const std::chrono::year_month_day date{std::chrono::year{today.year()}, std::chrono::month{unsigned(today.month())},
-                                         std::chrono::day{unsigned(today.day())}};
-  ModuleQuenboXelmar::SetLocalNowSource([date] {
-    return ModuleQuenboXelmar::LocalDateTime{date, ModuleQuenboXelmar::SystemLocalNow().timeOfDay};
-  });
+// WANNIANLI_TODAY: the clock stands on that date, its time of day running
+// unless one is given.  False for a text that is no date of the calendar.
+bool FixToday(const char* text) {
+  const std::optional<wannianli::DateAndTime> today = wannianli::ParseDateAndTime(text);
+  if (!today || !wannianli::InRange(std::chrono::year_month_day{today->day}.year())) return false;
+  ModuleQuenboXelmar::FixLocalNow(today->day, today->timeOfDay);
   return true;
+}
+
+// What the arguments of a run choose.
+struct Choices {
+  QString screenshotPath;
+  std::optional<wannianli::Reckoning> reckoning;
+  std::optional<wannianli::Script> script;
+};
+
+// The choices of the arguments; the exit status of a usage message when they
+// are wrong.
+std::variant<Choices, int> ReadArguments(const QStringList& arguments) {
+  Choices choices;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == u"--ut" || arguments[i] == u"--historical") {
+      const wannianli::Reckoning chosen =
+          arguments[i] == u"--ut" ? wannianli::Reckoning::Universal : wannianli::Reckoning::Historical;
+      if (choices.reckoning && *choices.reckoning != chosen) return Usage(kTwoReckonings);
+      choices.reckoning = chosen;
+    } else if (arguments[i].startsWith(u"--script=")) {
+      choices.script = ParseScriptName(arguments[i].section(u'=', 1));
+      if (!choices.script) return Usage("--script takes traditional or simplified");
+    } else if (arguments[i] == u"--screenshot") {
+      if (i + 1 >= arguments.size()) return Usage("--screenshot needs a file name");
+      choices.screenshotPath = arguments[++i];
+    } else {
+      return Usage(qPrintable(QStringLiteral("unknown argument '%1'").arg(arguments[i])));
+    }
+  }
+  return choices;
 }
 
 }  // namespace
@@ -107,30 +134,13 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName(QStringLiteral("wannianli"));
   QApplication::setWindowIcon(CalendarIcon());
 
-  QString screenshotPath;
-  std::optional<wannianli::Reckoning> reckoning;
-  std::optional<wannianli::Script> script;
-  const QStringList arguments = QApplication::arguments();
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    if (arguments[i] == u"--ut" || arguments[i] == u"--historical") {
-      const wannianli::Reckoning chosen =
-          arguments[i] == u"--ut" ? wannianli::Reckoning::Universal : wannianli::Reckoning::Historical;
-      if (reckoning && *reckoning != chosen) return Usage(kTwoReckonings);
-      reckoning = chosen;
-    } else if (arguments[i].startsWith(u"--script=")) {
-      script = ParseScriptName(arguments[i].section(u'=', 1));
-      if (!script) return Usage("--script takes traditional or simplified");
-    } else if (arguments[i] == u"--screenshot") {
-      if (i + 1 >= arguments.size()) return Usage("--screenshot needs a file name");
-      screenshotPath = arguments[++i];
-    } else {
-      return Usage(qPrintable(QStringLiteral("unknown argument '%1'").arg(arguments[i])));
-    }
-  }
+  const std::variant<Choices, int> read = ReadArguments(QApplication::arguments());
+  if (const int* status = std::get_if<int>(&read)) return *status;
+  const auto& [screenshotPath, reckoning, script] = std::get<Choices>(read);
 
-  if (const QString today = qEnvironmentVariable("WANNIANLI_TODAY"); !today.isEmpty() && !FixToday(today))
-    return Usage(qPrintable(QStringLiteral("WANNIANLI_TODAY '%1' is no date yyyy-mm-dd of the years %2 to %3")
-                                .arg(today)
+  if (const char* today = std::getenv(ModuleQuenboXelmar::kTodayVariable); today && *today && !FixToday(today))
+    return Usage(qPrintable(QStringLiteral("%1 '%2' is no date yyyy-mm-dd or yyyy-mm-ddThh:mm:ss of the years %3 to %4")
+                                .arg(QString::fromUtf8(ModuleQuenboXelmar::kTodayVariable), QString::fromUtf8(today))
                                 .arg(int(wannianli::FirstYear))
                                 .arg(int(wannianli::LastYear))));
 

@@ -16,12 +16,36 @@ QFont SealFont(qreal pixelSize) {
   return font;
 }
 
+// The side of the square a picture is drawn to: the box's shorter side.
+qreal SideOf(const QRectF& box) { return qMin(box.width(), box.height()); }
+
+// A square of `part` of the side, centred in the box.
+QRectF CentredSquare(const QRectF& box, qreal part) {
+  const qreal s = SideOf(box);
+  return QRectF(box.center().x() - s * part / 2, box.center().y() - s * part / 2, s * part, s * part);
+}
+
+// The painter as a picture wants it, smoothed, for the time one is drawn;
+// as it was afterwards.
+class PictureStroke {
+ public:
+  explicit PictureStroke(QPainter& painter) : painter_(painter) {
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing);
+  }
+  ~PictureStroke() { painter_.restore(); }
+  PictureStroke(const PictureStroke&) = delete;
+  PictureStroke& operator=(const PictureStroke&) = delete;
+
+ private:
+  QPainter& painter_;
+};
+
 }  // namespace
 
 void PaintCalendarIcon(QPainter& painter, const QRectF& box) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  const qreal s = qMin(box.width(), box.height());
+  const PictureStroke stroke(painter);
+  const qreal s = SideOf(box);
   const QRectF page(box.center().x() - s * 0.44, box.center().y() - s * 0.40, s * 0.88, s * 0.84);
   const qreal radius = s * 0.10;
 
@@ -62,14 +86,12 @@ void PaintCalendarIcon(QPainter& painter, const QRectF& box) {
           QRectF(body.left() + cell * (i + 0.5), body.top() + body.height() * 0.3, cell * 0.6, body.height() * 0.4));
     }
   }
-  painter.restore();
 }
 
 void PaintCopyrightBadge(QPainter& painter, const QRectF& box) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  const qreal s = qMin(box.width(), box.height());
-  const QRectF disc(box.center().x() - s * 0.47, box.center().y() - s * 0.47, s * 0.94, s * 0.94);
+  const PictureStroke stroke(painter);
+  const qreal s = SideOf(box);
+  const QRectF disc = CentredSquare(box, 0.94);
   QRadialGradient fill(disc.center() - QPointF(s * 0.15, s * 0.15), s * 0.6);
   fill.setColorAt(0, QColor(0x50, 0x90, 0xF0));
   fill.setColorAt(1, QColor(0x10, 0x40, 0xA0));
@@ -86,14 +108,12 @@ void PaintCopyrightBadge(QPainter& painter, const QRectF& box) {
   painter.setPen(letter);
   const QRectF c = disc.adjusted(s * 0.29, s * 0.29, -s * 0.29, -s * 0.29);
   painter.drawArc(c, 45 * 16, 270 * 16);
-  painter.restore();
 }
 
 void PaintSeal(QPainter& painter, const QRectF& box) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  const qreal s = qMin(box.width(), box.height());
-  const QRectF seal(box.center().x() - s * 0.46, box.center().y() - s * 0.46, s * 0.92, s * 0.92);
+  const PictureStroke stroke(painter);
+  const qreal s = SideOf(box);
+  const QRectF seal = CentredSquare(box, 0.92);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0xC8, 0x10, 0x20));
   painter.drawRoundedRect(seal, s * 0.10, s * 0.10);
@@ -103,7 +123,6 @@ void PaintSeal(QPainter& painter, const QRectF& box) {
   painter.setPen(Qt::white);
   painter.setFont(SealFont(s * 0.58));
   painter.drawText(seal, Qt::AlignCenter, QStringLiteral("历"));
-  painter.restore();
 }
 
 QIcon CalendarIcon() {

@@ -162,7 +162,7 @@ int WinterSolsticeBefore(int year, Reckoning reckoning) {
 // The first 庚 day on or after a day.
 int FirstGengDayFrom(int dayCount) {
   const int stem = DayGanzhi(sys_days{days{dayCount}}).Stem();
-  return dayCount + (kGengStem - stem + 10) % 10;
+  return dayCount + FloorMod(kGengStem - stem, 10);
 }
 
 std::optional<AlmanacPeriod> DogDaysOf(const detail::YearData& data, int d) {
@@ -222,7 +222,7 @@ long long PhaseNear(double local) {
   return static_cast<long long>(std::floor((local - ModuleQuenboXelmar::MeanNewMoonEpoch) / kQuarterLunation));
 }
 
-MoonPhase PhaseOf(long long q) { return static_cast<MoonPhase>(((q % 4) + 4) % 4); }
+MoonPhase PhaseOf(long long q) { return static_cast<MoonPhase>(FloorMod(q, 4)); }
 
 MoonPhaseEvent EventOf(long long q, const Phase& phase) {
   return {PhaseOf(q), detail::LocalInstant(phase.civil), detail::LibraryInstant(phase.instant)};
@@ -295,12 +295,12 @@ std::optional<Almanac> AlmanacOf(sys_days day, Reckoning reckoning) {
   const int d = DayCount(day);
 
   Almanac a;
-  a.duty = (branch - monthBranch + 12) % 12;
-  a.spirit = (branch - kGreenDragonDay[static_cast<size_t>(monthBranch)] + 12) % 12;
+  a.duty = FloorMod(branch - monthBranch, 12);
+  a.spirit = FloorMod(branch - kGreenDragonDay[static_cast<size_t>(monthBranch)], 12);
   a.yellowPath = kYellowPath[static_cast<size_t>(a.spirit)];
   a.clash = *Ganzhi::Of((stem + 4) % 10, (branch + 6) % 12);
   a.sha = kSha[static_cast<size_t>(branch)];
-  a.mansion = static_cast<int>(((day - kMansionEpoch).count() % 28 + 28 + kMansionOfEpoch) % 28);
+  a.mansion = static_cast<int>(FloorMod((day - kMansionEpoch).count() + kMansionOfEpoch, 28));
   a.mansionAuspicious = kMansionAuspicious[static_cast<size_t>(a.mansion)];
 
   // The pentad: the last term on or before the day, 冬至 of the year before

@@ -117,8 +117,12 @@ constexpr int kQingmingTerm = 6;  // 清明
 std::vector<Festival> FestivalsOfEntry(const CalendarDay& d, TimeScale scale) {
   std::vector<Festival> festivals;
   const LunarDate& l = d.lunar;
-  const std::optional<LunarDate> next = ToLunar(d.date + days{1}, scale);
-  if (next && next->month == LunarMonth{1, false} && next->day == 1) festivals.push_back(Festival::NewYearsEve);
+  // 除夕 ends a 12th month (or a leap month after it), which alone comes
+  // before 正月: only then is the next day, perhaps of another year, looked up.
+  if (l.month.number == 12) {
+    const std::optional<LunarDate> next = ToLunar(d.date + days{1}, scale);
+    if (next && next->month == LunarMonth{1, false} && next->day == 1) festivals.push_back(Festival::NewYearsEve);
+  }
   if (!l.month.leap)
     for (const ByLunarDate& f : kLunarFestivals)
       if (l.month.number == f.month && l.day == f.day) festivals.push_back(f.festival);

@@ -54,12 +54,12 @@ Ganzhi MonthGanzhi(Ganzhi year, int branch) {
 }
 
 int DoubleHourOf(seconds timeOfDay) {
-  const long long t = (timeOfDay.count() % 86400 + 86400) % 86400;
+  const long long t = FloorMod(timeOfDay.count(), 86400);
   return static_cast<int>((t / 3600 + 1) / 2 % 12);
 }
 
 Ganzhi HourGanzhi(Ganzhi day, int branch) {
-  branch = (branch % 12 + 12) % 12;
+  branch = FloorMod(branch, 12);
   // The 子 hour of a 甲 or 己 day is 甲子, of an 乙 or 庚 day 丙子, … of a 戊 or
   // 癸 day 壬子; the hours follow in order.
   return *Ganzhi::Of((day.Stem() % 5 * 2 + branch) % 10, branch);

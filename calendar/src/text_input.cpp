@@ -1,5 +1,6 @@
-// Dates and months as people type them (with a Chinese input method too), and
-// the script a locale name asks for.
+// Dates, months and the pillars of a search as people type them (with a
+// Chinese input method too), and the script a locale name asks for.
+#include <algorithm>
 #include <regex>
 #include <string>
 
@@ -35,10 +36,46 @@ bool Consume(std::string_view& text, std::string_view prefix) {
   return true;
 }
 
-// A match of the whole text, folded and trimmed, against one of the forms.
-bool MatchTyped(std::string_view text, const std::regex& forms, std::string& folded, std::smatch& match) {
-  folded = std::string(Trimmed(FoldFullWidth(text)));
-  return std::regex_match(folded, match, forms);
+bool IsDigit(char c) { return '0' <= c && c <= '9'; }
+
+// The whole number written with `fewest` to `most` ASCII digits at the front
+// of text, taken off it; nullopt, and text as it was, when fewer or more
+// digits stand there.
+std::optional<int> TakeNumber(std::string_view& text, size_t fewest, size_t most) {
+  size_t count = 0;
+  while (count < text.size() && IsDigit(text[count])) ++count;
+  if (count < fewest || count > most) return std::nullopt;
+  int value = 0;
+  for (size_t i = 0; i < count; ++i) value = value * 10 + (text[i] - '0');
+  text.remove_prefix(count);
+  return value;
+}
+
+// The numbers of a date, or of a month when !withDay, typed as ParseDate and
+// ParseMonth read them: a year of four or five digits, then month and day of
+// one or two, joined by one separator - / or . (the same throughout) or
+// written 2012年4月1日 (2012年4月); the text folded and trimmed first.
+struct TypedNumbers {
+  int year = 0;
+  unsigned month = 0, day = 0;
+};
+std::optional<TypedNumbers> DateNumbers(std::string_view typed, bool withDay) {
+  const std::string folded(Trimmed(FoldFullWidth(typed)));
+  std::string_view rest = folded;
+  const std::optional<int> y = TakeNumber(rest, 4, 5);
+  if (!y || rest.empty()) return std::nullopt;
+  const bool inWords = Consume(rest, "年");
+  const char separator = inWords ? '\0' : rest[0];
+  if (!inWords && separator != '-' && separator != '/' && separator != '.') return std::nullopt;
+  if (!inWords) rest.remove_prefix(1);
+  // What closes the month and the day.
+  const std::string_view monthEnd = inWords ? "月" : withDay ? std::string_view(&separator, 1) : "";
+  const std::string_view dayEnd = inWords && withDay ? "日" : "";
+  const std::optional<int> m = TakeNumber(rest, 1, 2);
+  if (!m || !Consume(rest, monthEnd)) return std::nullopt;
+  const std::optional<int> d = withDay ? TakeNumber(rest, 1, 2) : 0;
+  if (!d || !Consume(rest, dayEnd) || !rest.empty()) return std::nullopt;
+  return TypedNumbers{*y, unsigned(*m), unsigned(*d)};
 }
 
 // The lunar month and day in words after the year: [闰]月名 日名[日].
@@ -60,6 +97,33 @@ std::optional<LunarDate> LunarWords(int lunarYear, std::string_view words, bool 
         return date.ok() ? std::optional(date) : std::nullopt;
       }
   return std::nullopt;
+}
+
+// The length in bytes of the character that begins text (not empty): its
+// first byte and the UTF-8 continuation bytes after it, so that a byte that
+// is no UTF-8 counts as a character of its own.
+size_t CharacterLength(std::string_view text) {
+  size_t length = 1;
+  while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) ++length;
+  return length;
+}
+
+// What may stand between the pillars of a query: blanks, tabs and ASCII
+// punctuation (the input method's, once folded).
+bool SeparatesPillars(char c) {
+  return c == ' ' || c == '\t' || ('!' <= c && c <= '/') || (':' <= c && c <= '@') || ('[' <= c && c <= '`') ||
+         ('{' <= c && c <= '~');
+}
+
+// Whether two characters are a stem and a branch (which do not pair when
+// ParseGanzhi does not take them).
+bool StemThenBranch(std::string_view first, std::string_view second) {
+  bool stem = false, branch = false;
+  for (int i = 0; i < 12; ++i) {
+    stem = stem || (i < 10 && StemName(i) == first);
+    branch = branch || BranchName(i) == second;
+  }
+  return stem && branch;
 }
 
 }  // namespace
@@ -89,17 +153,9 @@ std::string FoldFullWidth(std::string_view text) {
 }
 
 std::optional<year_month_day> ParseDateNumbers(std::string_view text) {
-  // The same separator between year and month as between month and day.
-  static const std::regex kForms("([0-9]{4,5})(?:([-/.])([0-9]{1,2})\\2([0-9]{1,2})|年([0-9]{1,2})月([0-9]{1,2})日)");
-  std::string folded;
-  std::smatch match;
-  if (!MatchTyped(text, kForms, folded, match)) return std::nullopt;
-  const int y = std::stoi(match[1].str());
-  if (y > 32767) return std::nullopt;
-  const bool separated = match[2].matched;
-  const unsigned m = unsigned(std::stoi(match[separated ? 3 : 5].str()));
-  const unsigned d = unsigned(std::stoi(match[separated ? 4 : 6].str()));
-  return year_month_day{year{y}, month{m}, day{d}};
+  const std::optional<TypedNumbers> numbers = DateNumbers(text, true);
+  if (!numbers || numbers->year > 32767) return std::nullopt;
+  return year_month_day{year{numbers->year}, month{numbers->month}, day{numbers->day}};
 }
 
 std::optional<sys_days> ParseDate(std::string_view text) {
@@ -109,14 +165,37 @@ std::optional<sys_days> ParseDate(std::string_view text) {
 }
 
 std::optional<year_month> ParseMonth(std::string_view text) {
-  static const std::regex kForms("([0-9]{4,5})(?:[-/.]([0-9]{1,2})|年([0-9]{1,2})月)");
-  std::string folded;
-  std::smatch match;
-  if (!MatchTyped(text, kForms, folded, match)) return std::nullopt;
-  const int y = std::stoi(match[1].str());
-  const year_month shown{year{y}, month{unsigned(std::stoi(match[match[2].matched ? 2 : 3].str()))}};
-  if (y > 32767 || !shown.month().ok()) return std::nullopt;
-  return shown;
+  const std::optional<TypedNumbers> numbers = DateNumbers(text, false);
+  if (!numbers || numbers->year > 32767 || !month{numbers->month}.ok()) return std::nullopt;
+  return year{numbers->year} / month{numbers->month};
+}
+
+std::optional<seconds> ParseTimeOfDay(std::string_view text) {
+  const std::optional<int> h = TakeNumber(text, 1, 2);
+  const bool minutesFollow = h && Consume(text, ":");
+  const std::optional<int> m = minutesFollow ? TakeNumber(text, 2, 2) : std::nullopt;
+  const std::optional<int> s = m && Consume(text, ":") ? TakeNumber(text, 2, 2) : 0;
+  if (!m || !s || !text.empty() || *h > 23 || *m > 59 || *s > 59) return std::nullopt;
+  return hours{*h} + minutes{*m} + seconds{*s};
+}
+
+std::optional<DateAndTime> ParseDateAndTime(std::string_view text) {
+  constexpr std::string_view kSpaces = " \t\n\v\f\r";
+  text.remove_prefix(std::min(text.find_first_not_of(kSpaces), text.size()));
+  // The date runs to the first T or blank; after it, white space only, or
+  // one T or blank and a time with seconds, then white space only.
+  const std::string_view date = text.substr(0, text.find_first_of("T "));
+  std::string_view rest = text.substr(date.size());
+  std::optional<seconds> timeOfDay;
+  if (rest.find_first_not_of(kSpaces) != std::string_view::npos) {
+    rest.remove_prefix(1);
+    const std::string_view time = rest.substr(0, std::min(rest.find_first_of(kSpaces), rest.size()));
+    timeOfDay = std::count(time.begin(), time.end(), ':') == 2 ? ParseTimeOfDay(time) : std::nullopt;
+    if (!timeOfDay || rest.find_first_not_of(kSpaces, time.size()) != std::string_view::npos) return std::nullopt;
+  }
+  const std::optional<sys_days> day = date.empty() ? std::nullopt : ParseDate(date);
+  if (!day) return std::nullopt;
+  return DateAndTime{*day, timeOfDay};
 }
 
 std::optional<LunarDate> ParseLunarDate(std::string_view text, bool leap) {
@@ -156,6 +235,50 @@ std::optional<LunarMonthDay> ParseLunarMonthDay(std::string_view text, bool leap
   const std::optional<LunarDate> date = ParseLunarDate(dated, leap);
   if (!date) return std::nullopt;
   return LunarMonthDay{date->month, date->day};
+}
+
+PillarQuery ParsePillarQuery(std::string_view typed) {
+  // The marks that may follow the year, month, day and hour.
+  static constexpr std::string_view kMarks[][2] = {{"年", "年"}, {"月", "月"}, {"日", "日"}, {"时", "時"}};
+  PillarQuery query;
+  query.text = FoldFullWidth(typed);
+  const std::string_view text = query.text;
+  size_t at = 0;
+  const auto skipSeparators = [&] {
+    while (at < text.size() && SeparatesPillars(text[at])) ++at;
+  };
+  for (skipSeparators(); query.places.size() < 4 && at < text.size(); skipSeparators()) {
+    const size_t first = CharacterLength(text.substr(at));
+    const size_t second = at + first < text.size() ? CharacterLength(text.substr(at + first)) : 0;
+    const PillarQuery::Place place{at, first + second, ParseGanzhi(text.substr(at, first + second))};
+    if (!place.pillar && query.problem == PillarQuery::Problem::None) {
+      query.problem = second > 0 && StemThenBranch(text.substr(at, first), text.substr(at + first, second))
+                          ? PillarQuery::Problem::Unpaired
+                          : PillarQuery::Problem::NotUnderstood;
+      query.problemAt = at;
+    }
+    at += place.size;
+    skipSeparators();
+    for (const std::string_view mark : kMarks[query.places.size()])
+      if (text.substr(at).starts_with(mark)) {
+        at += mark.size();
+        break;
+      }
+    query.places.push_back(place);
+  }
+  query.end = at;
+  if (query.problem != PillarQuery::Problem::None) return query;
+  using enum PillarQuery::Problem;
+  if (query.places.size() < 3) {
+    query.problem = query.places.empty() ? NothingNamed : query.places.size() == 1 ? NoMonth : NoDay;
+  } else if (at < text.size()) {
+    query.problem = NotUnderstood;
+    query.problemAt = at;
+  } else if (query.places.size() == 4 &&
+             HourGanzhi(*query.places[2].pillar, query.places[3].pillar->Branch()) != *query.places[3].pillar) {
+    query.problem = NotTheDaysHour;
+  }
+  return query;
 }
 
 Script ScriptOfLocale(std::string_view locale) {

@@ -118,4 +118,45 @@ TEST(TypedText, EveryMonthAndDayNameTheCalendarWritesIsReadBack) {
           }
 }
 
+TEST(TypedText, PillarQueries) {
+  using enum PillarQuery::Problem;
+  const struct {
+    const char* typed;
+    const char* pillars;  // the pillars read at each place, "--" for none
+    PillarQuery::Problem problem;
+    const char* from = "";  // the text from problemAt on
+  } cases[] = {
+      {"壬辰年 壬子月 丙辰日", "壬辰壬子丙辰", None},
+      {"壬辰壬子丙辰", "壬辰壬子丙辰", None},
+      {"壬辰年，壬子月、丙辰日。", "壬辰壬子丙辰", None},
+      {"\u3000壬辰 - 壬子\t丙辰日 戊子時 ", "壬辰壬子丙辰戊子", None},
+      {"壬辰年 壬子月 丙辰日 庚子时", "壬辰壬子丙辰庚子", NotTheDaysHour},
+      {"", "", NothingNamed},
+      {" ，。!", "", NothingNamed},
+      {"壬辰年", "壬辰", NoMonth},
+      {"壬辰壬子", "壬辰壬子", NoDay},
+      {"壬辰壬子丙", "壬辰壬子--", NotUnderstood, "丙"},
+      {"壬辰月 壬子年 丙辰日", "壬辰--壬子--", NotUnderstood, "月 壬子年 丙辰日"},
+      {"壬 辰壬子丙辰", "--------", NotUnderstood, "壬 辰壬子丙辰"},
+      {"壬辰壬子丙辰戊子时 x", "壬辰壬子丙辰戊子", NotUnderstood, "x"},
+      {"甲丑甲子甲子", "--甲子甲子", Unpaired, "甲丑甲子甲子"},
+      // Read by position after characters that name nothing.
+      {"ab甲子乙丑丙寅", "--甲子乙丑丙寅", NotUnderstood, "ab甲子乙丑丙寅"},
+  };
+  for (const auto& c : cases) {
+    const PillarQuery read = ParsePillarQuery(c.typed);
+    std::string pillars;
+    for (const PillarQuery::Place& place : read.places)
+      pillars += place.pillar ? std::string(Name(*place.pillar)) : "--";
+    EXPECT_EQ(pillars, c.pillars) << c.typed;
+    EXPECT_EQ(read.problem, c.problem) << c.typed;
+    if (c.problem == NotUnderstood || c.problem == Unpaired) {
+      EXPECT_EQ(read.From(read.problemAt), c.from) << c.typed;
+    }
+  }
+  // The hour on its day: the 子 hour of a 丙辰 day is 戊子.
+  EXPECT_EQ(ParsePillarQuery("壬辰壬子丙辰戊子").PillarAt(3), ParseGanzhi("戊子"));
+  EXPECT_EQ(ParsePillarQuery("壬辰壬子丙辰").PillarAt(3), std::nullopt);
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cuchar>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +19,7 @@
 
 #include "commands.h"
 #include "ics.h"
+#include "text_layout.h"
 
 namespace {
 
@@ -30,7 +33,8 @@ struct Expected {
   std::string out;
   std::string err;
 };
-using Environment = std::map<std::string, std::string>;
+// Variables set for a run; nullopt takes one out.
+using Environment = std::map<std::string, std::optional<std::string>>;
 
 struct Finished {
   int status = -1;  // the exit status, −1 when the program did not exit normally
@@ -44,11 +48,11 @@ std::string Joined(const Words& words) {
   return text;
 }
 
-// The environment of the test with NO_COLOR, COLUMNS, NONGLI_TODAY, TERM and
-// the locale taken out, then `extra` added.
+// The environment of the test with NO_COLOR, COLUMNS, NONGLI_TODAY,
+// WANNIANLI_TODAY, TERM and the locale taken out, then `extra` added.
 std::vector<std::string> EnvironmentWith(const Environment& extra) {
-  static const std::vector<std::string> kTakenOut = {"NO_COLOR", "COLUMNS", "NONGLI_TODAY", "TERM",
-                                                     "LANG",     "LC_ALL",  "LC_MESSAGES"};
+  static const std::vector<std::string> kTakenOut = {"NO_COLOR", "COLUMNS", "NONGLI_TODAY", "WANNIANLI_TODAY",
+                                                     "TERM",     "LANG",    "LC_ALL",       "LC_MESSAGES"};
   std::vector<std::string> entries;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string entry(*e);
@@ -56,7 +60,8 @@ std::vector<std::string> EnvironmentWith(const Environment& extra) {
     if (std::find(kTakenOut.begin(), kTakenOut.end(), name) == kTakenOut.end() && !extra.contains(name))
       entries.push_back(entry);
   }
-  for (const auto& [name, value] : extra) entries.push_back(name + "=" + value);
+  for (const auto& [name, value] : extra)
+    if (value) entries.push_back(name + "=" + *value);
   return entries;
 }
 
@@ -302,6 +307,33 @@ ReadGrid ReadMonth(const std::vector<std::string>& lines, const std::string& hea
 }
 
 // ------------------------------------------------------------- month views
+
+// The columns of a text are those the C library gives in a UTF-8 locale,
+// for the characters DisplayWidth answers without loading one (ASCII, the
+// CJK unified ideographs) as for the others.
+TEST(NongliLayout, ColumnsAsTheCLibraryCountsThem) {
+  const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+  ASSERT_NE(utf8, locale_t(nullptr));
+  const locale_t previous = uselocale(utf8);
+  const auto utf8Text = [](char32_t c) {
+    std::mbstate_t state{};
+    std::string text(MB_CUR_MAX, '\0');
+    text.resize(std::c32rtomb(text.data(), c, &state));
+    return text;
+  };
+  std::vector<std::pair<std::string, int>> cases;
+  for (char32_t c = 1; c < 0x80; ++c) cases.emplace_back(utf8Text(c), std::max(wcwidth(wchar_t(c)), 0));
+  for (char32_t c = 0x4E00; c <= 0x9FFF; ++c) cases.emplace_back(utf8Text(c), std::max(wcwidth(wchar_t(c)), 0));
+  for (const char32_t c : {0x3000, 0xFF01, 0x2026, 0x00E9, 0x0301, 0x3400, 0x20000, 0x1F600})
+    cases.emplace_back(utf8Text(c), std::max(wcwidth(wchar_t(c)), 0));
+  uselocale(previous);
+  freelocale(utf8);
+  for (const auto& [text, columns] : cases) ASSERT_EQ(DisplayWidth(text), columns) << text;
+  // A NUL and bytes that are no UTF-8 take a column each.
+  EXPECT_EQ(DisplayWidth(std::string_view("a\0b", 3)), 3);
+  EXPECT_EQ(DisplayWidth("\xff\xe4\xb8"), 3);
+  EXPECT_EQ(DisplayWidth("农历:壬辰(龙)年"), 15);
+}
 
 TEST(NongliMonthView, GridTextsUnderTheirWeekdaysAligned) {
   const struct {
@@ -1558,6 +1590,41 @@ TEST(NongliBadInput, OneLineOnStandardErrorStatusTwoNothingOnStandardOutput) {
     EXPECT_TRUE(badClock.out.empty());
     EXPECT_TRUE(Contains(badClock.err, "NONGLI_TODAY")) << clock;
   }
+  const Finished badToday = Nongli({}, {{"NONGLI_TODAY", std::nullopt}, {"WANNIANLI_TODAY", "yesterday"}});
+  EXPECT_EQ(badToday.status, 2);
+  EXPECT_EQ(badToday.err,
+            "nongli: WANNIANLI_TODAY='yesterday' is not a date and time; write it as yyyy-mm-dd or "
+            "yyyy-mm-ddThh:mm:ss\n");
+}
+
+// WANNIANLI_TODAY stands nongli's clock as it stands the window's: on a day,
+// at a moment when it gives a time.  NONGLI_TODAY, nongli's own, wins over it
+// and stands at 12:00:00 when it gives no time.
+TEST(NongliToday, TheVariablesThatFixToday) {
+  // The eight characters of 2012-05-21 at the time nongli takes for now, and
+  // the line of the month view that names today.
+  const auto now = [](const Environment& clocks) {
+    Environment environment = clocks;
+    environment.try_emplace("NONGLI_TODAY", std::nullopt);
+    const nlohmann::json day = nlohmann::json::parse(Nongli({"day", "2012-05-21", "--json"}, environment).out);
+    return day["bazi"].get<std::string>();
+  };
+  const auto today = [](const Environment& clocks) {
+    Environment environment = clocks;
+    environment.try_emplace("NONGLI_TODAY", std::nullopt);
+    const std::string view = Nongli({}, environment).out;
+    const size_t line = view.find("日期  ");
+    return line == std::string::npos ? view : view.substr(line, view.find('\n', line) - line);
+  };
+  EXPECT_EQ(now({{"NONGLI_TODAY", "2012-05-21T10:00:00"}}), "壬辰年 乙巳月 壬午日 乙巳时");
+  EXPECT_EQ(now({{"WANNIANLI_TODAY", "2012-05-21T10:00:00"}}), "壬辰年 乙巳月 壬午日 乙巳时");
+  EXPECT_EQ(now({{"WANNIANLI_TODAY", "2012-05-21 14:00:00"}}), "壬辰年 乙巳月 壬午日 丁未时");
+  EXPECT_EQ(now({{"NONGLI_TODAY", "2012-05-21"}}), "壬辰年 乙巳月 壬午日 丙午时");
+  EXPECT_EQ(now({{"NONGLI_TODAY", "2012-05-21T10:00:00"}, {"WANNIANLI_TODAY", "2012-05-21T14:00:00"}}),
+            "壬辰年 乙巳月 壬午日 乙巳时");
+  EXPECT_EQ(today({{"WANNIANLI_TODAY", "2012-05-21"}}), "日期  2012-05-21  今天");
+  EXPECT_EQ(today({{"NONGLI_TODAY", "2030-01-01"}, {"WANNIANLI_TODAY", "2012-05-21"}}), "日期  2030-01-01  今天");
+  EXPECT_EQ(today({{"WANNIANLI_TODAY", ""}}), today({}));  // set but empty: the system clock
 }
 
 TEST(NongliBadInput, SearchQueryReadStrictlyQuotingWhatCannotBeRead) {

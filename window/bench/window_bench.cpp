@@ -38,15 +38,27 @@ void StartUpToFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
 
-void ChangeOfYear(benchmark::State& state) {
-  FormDravik form;
+// The window as the timings below begin with it: shown and laid out.
+void ShowWindow(FormDravik& form) {
   form.show();
   QApplication::processEvents();
-  int i = 0;
+}
+
+// Choices of the years first .. last in turn in the year box, one an
+// iteration.
+void ChooseEachYear(benchmark::State& state, FormDravik& form, int first, int last) {
+  int year = first;
   for (auto _ : state) {
-    // Alternate between two years so every change describes another year.
-    form.ComboNian->setCurrentText(++i % 2 ? QStringLiteral("2013") : QStringLiteral("2012"));
+    form.ComboNian->setCurrentText(QString::number(year));
+    year = year == last ? first : year + 1;
   }
+}
+
+void ChangeOfYear(benchmark::State& state) {
+  FormDravik form;
+  ShowWindow(form);
+  // Alternate between two years so every change rebuilds the table.
+  ChooseEachYear(state, form, 2012, 2013);
   state.counters["builds"] = form.yearTable().BuildCount();
 }
 BENCHMARK(ChangeOfYear)->Unit(benchmark::kMillisecond);
@@ -55,13 +67,8 @@ BENCHMARK(ChangeOfYear)->Unit(benchmark::kMillisecond);
 // astronomy of each year included.
 void ChangeOfYearComputed(benchmark::State& state) {
   FormDravik form;
-  form.show();
-  QApplication::processEvents();
-  int year = 1900;
-  for (auto _ : state) {
-    form.ComboNian->setCurrentText(QString::number(year));
-    year = year == 2100 ? 1900 : year + 1;
-  }
+  ShowWindow(form);
+  ChooseEachYear(state, form, 1900, 2100);
 }
 BENCHMARK(ChangeOfYearComputed)->Unit(benchmark::kMillisecond);
 
@@ -69,8 +76,7 @@ BENCHMARK(ChangeOfYearComputed)->Unit(benchmark::kMillisecond);
 // selected, with the year table held.
 void FillMonthGridOnly(benchmark::State& state) {
   FormDravik form;
-  form.show();
-  QApplication::processEvents();
+  ShowWindow(form);
   const QString year = QString::number(int(form.View().ShownMonth().year()));
   int i = 0;
   for (auto _ : state) form.FillMonthGrid(year, ++i % 2 ? QStringLiteral("4") : QStringLiteral("5"));
@@ -79,8 +85,7 @@ BENCHMARK(FillMonthGridOnly)->Unit(benchmark::kMicrosecond);
 
 void SelectDayOnly(benchmark::State& state) {
   FormDravik form;
-  form.show();
-  QApplication::processEvents();
+  ShowWindow(form);
   const int first = form.SelectedCell();
   int i = 0;
   for (auto _ : state) form.SelectDay(int16_t(first + (++i % 2 ? 1 : 0)));

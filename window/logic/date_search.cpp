@@ -19,12 +19,27 @@ QString PillarCharacters(const QString& typed) {
   return kept;
 }
 
-// What the search says of what follows the six characters: nothing when
-// nothing does or it is one of the day's double-hours; else that the search
-// went by year, month and day alone, and why.
-QString HourNote(const QString& rest, wannianli::Ganzhi day, wannianli::Script script) {
+// The pillar characters read by the library's reader of queries.  They hold no
+// blanks, punctuation or marks, so it reads them by position: characters 1
+// and 2 the year, 3 and 4 the month, 5 and 6 the day, 7 and 8 the hour.
+// Positions count as a QString counts them: a character beyond U+FFFF
+// takes two and is no part of any pillar, so each half goes as U+FFFD.
+wannianli::PillarQuery ReadByPosition(const QString& characters) {
+  QString positions = characters;
+  for (QChar& c : positions)
+    if (c.isSurrogate()) c = QChar(QChar::ReplacementCharacter);
+  return wannianli::ParsePillarQuery(positions.toStdString());
+}
+
+// What the search says of what follows the six characters (rest, read as
+// the query's hour): nothing when nothing does or it is one of the day's
+// double-hours; else that the search went by year, month and day alone, and
+// why.
+QString HourNote(const QString& rest, const wannianli::PillarQuery& read, wannianli::Ganzhi day,
+                 wannianli::Script script) {
   if (rest.isEmpty()) return {};
-  const std::optional<wannianli::Ganzhi> hour = wannianli::ParseGanzhi(rest.toStdString());
+  const std::optional<wannianli::Ganzhi> hour =
+      read.end == read.text.size() ? read.PillarAt(3) : std::nullopt;  // the hour and nothing after it
   if (!hour) return u'\n' + WindowText("注意：“%1”不是时辰干支，只按年、月、日查询。", script).arg(rest);
   const wannianli::Ganzhi sameBranch = wannianli::HourGanzhi(day, hour->Branch());
   if (sameBranch == *hour) return {};
@@ -56,9 +71,8 @@ SearchOutcome 干支六字转公历日期(const DateConversions& conversions, co
     outcome.message = {WindowText("输入的八字错误！", script), MessageIcon::Error};
     return outcome;
   }
-  const std::optional<wannianli::Ganzhi> YQ = wannianli::ParseGanzhi(Q.left(2).toStdString());
-  const std::optional<wannianli::Ganzhi> MQ = wannianli::ParseGanzhi(Q.mid(2, 2).toStdString());
-  const std::optional<wannianli::Ganzhi> DQ = wannianli::ParseGanzhi(Q.mid(4, 2).toStdString());
+  const wannianli::PillarQuery read = ReadByPosition(Q);
+  const std::optional<wannianli::Ganzhi> YQ = read.PillarAt(0), MQ = read.PillarAt(1), DQ = read.PillarAt(2);
   const int y1 = startDate.year();
   const int y2 = endDate.year();
 
@@ -72,7 +86,7 @@ SearchOutcome 干支六字转公历日期(const DateConversions& conversions, co
     return outcome;
   }
   if (!DQ) return NothingFound(queryText, script);
-  const QString hourNote = HourNote(Q.mid(6), *DQ, script);
+  const QString hourNote = HourNote(Q.mid(6), read, *DQ, script);
 
   outcome.listReplaced = true;
   if (MQ) {

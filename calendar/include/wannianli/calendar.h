@@ -38,9 +38,11 @@
 //   wannianli/days.h         CalendarDay, festivals, DayInfo and Describe,
 //                            lunar anniversaries
 //   wannianli/names.h        names of lunar months, days and years, cell texts
-//   wannianli/text_input.h   reading typed dates and lunar dates
+//   wannianli/text_input.h   reading typed dates, times, lunar dates and the
+//                            pillars of a search
 //   wannianli/print.h        a day as ISO 8601 (IsoDateText), operator<< for
 //                            every value type
+//   wannianli/floor_mod.h    FloorMod, the remainder the cycles count with
 #pragma once
 
 #include "wannianli/almanac.h"

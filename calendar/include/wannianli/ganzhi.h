@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "wannianli/dates.h"
+#include "wannianli/floor_mod.h"
 
 namespace wannianli {
 
@@ -49,7 +50,7 @@ class Ganzhi {
 
  private:
   constexpr explicit Ganzhi(int index) : index_(index) {}
-  static constexpr int Wrap(int i) { return (i % 60 + 60) % 60; }
+  static constexpr int Wrap(int i) { return FloorMod(i, 60); }
   int index_ = 0;  // 0 .. 59
 };
 
