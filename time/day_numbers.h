@@ -16,11 +16,6 @@ namespace ModuleQuenboXelmar {
 
 using JulianDay = double;
 
-// 116°25' east: local mean time, 7 h 45 min 40 s (earlier instants).
-inline constexpr double LocalMeanTimeOffset = (116.0 + 25.0 / 60.0) / DegreesPerTurn;
-// 120° east: zone time, 8 h (later instants).
-inline constexpr double ZoneTimeOffset = 120.0 / DegreesPerTurn;
-
 // a / b rounded toward zero (b > 0), in integers: −13 by 12 gives −1.
 int32_t TruncatedDivide(int32_t a, int32_t b);
 
