@@ -20,18 +20,13 @@
 #include <sstream>
 #include <string>
 
+#include "fuzz_check.h"
 #include "wannianli/calendar.h"
 
 using namespace wannianli;
 using namespace std::chrono;
 
 namespace {
-
-void Check(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
 
 void LunarDateBothWays(FuzzedDataProvider& in, TimeScale scale) {
   LunarDate date;

@@ -18,18 +18,13 @@
 #include <optional>
 #include <string_view>
 
+#include "fuzz_check.h"
 #include "wannianli/calendar.h"
 
 using namespace wannianli;
 using namespace std::chrono;
 
 namespace {
-
-void Check(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "broken: %s\n", what);
-  std::abort();
-}
 
 // The year a text names, when it is a JSON object whose "year" is a whole
 // number 1 .. 9999 (the reader takes no other).
