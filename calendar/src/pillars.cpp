@@ -46,7 +46,7 @@ Ganzhi DayGanzhi(sys_days day) {
 }
 
 Ganzhi MonthGanzhi(Ganzhi year, int branch) {
-  branch = (branch % 12 + 12) % 12;
+  branch = FloorMod(branch, 12);
   // The 寅 month of a 甲 or 己 year is 丙寅, of an 乙 or 庚 year 戊寅, … of a 戊
   // or 癸 year 甲寅; the months follow in order.
   const int sinceFirstMonth = (branch + 10) % 12;
