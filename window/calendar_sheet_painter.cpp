@@ -37,8 +37,8 @@ CalendarSheetPainter::CalendarSheetPainter(const CalendarSheet& sheet, QRectF ar
     : sheet_(sheet), area_(area), script_(script), medium_(medium) {
   const qreal w = area.width(), h = area.height();
   const bool year = sheet.months.size() > 1;
-  title_ = QRectF(area.left(), area.top(), w, h * 0.06);
-  footer_ = QRectF(area.left(), area.bottom() - h * 0.03, w, h * 0.03);
+  title_ = QRectF(area.left(), area.top(), w, h * 0.055);
+  footer_ = QRectF(area.left(), area.bottom() - h * 0.025, w, h * 0.025);
   legend_ = QRectF(area.left(), footer_.top() - h * 0.03, w, h * 0.03);
   const QRectF months(area.left(), title_.bottom(), w, legend_.top() - title_.bottom());
   const int columns = year ? (w > h ? 4 : 3) : 1;
@@ -50,7 +50,7 @@ CalendarSheetPainter::CalendarSheetPainter(const CalendarSheet& sheet, QRectF ar
     const int column = int(m) % columns, row = int(m) / columns;
     MonthBox box;
     box.box = QRectF(months.left() + column * (boxW + gap), months.top() + row * (boxH + gap), boxW, boxH);
-    box.title = QRectF(box.box.left(), box.box.top(), boxW, boxH * (year ? 0.11 : 0.06));
+    box.title = QRectF(box.box.left(), box.box.top(), boxW, boxH * (year ? 0.1 : 0.06));
     box.cells = QRectF(box.box.left(), box.title.bottom(), boxW, box.box.bottom() - box.title.bottom());
     boxes_.push_back(box);
   }
@@ -161,13 +161,13 @@ void CalendarSheetPainter::PaintDay(QPainter& painter, const SheetDay& day, QRec
   }
   const bool festivalLine = marks.festivalLines && !day.festivals.isEmpty();
   // The number above, the lunar text below it, the festivals at the foot.
-  const QRectF number(cell.left(), cell.top() + h * 0.03, w, h * 0.42);
+  const QRectF number(cell.left(), cell.top() + h * 0.02, w, h * 0.42);
   const QRectF lunar(cell.left(), number.bottom(), w, festivalLine ? h * 0.28 : h * 0.5);
   painter.setPen(Qt::black);
-  painter.setFont(Font(std::min(h * 0.36, w * 0.42), selected));
+  painter.setFont(Font(std::min(h * 0.38, w * 0.42), selected));
   painter.drawText(number, Qt::AlignCenter, day.number);
   painter.setPen(day.red ? QColor::fromRgb(kRed) : QColor(Qt::black));
-  painter.setFont(FittingFont(day.lunarText, std::min(h * 0.28, w * 0.32), w * 0.94));
+  painter.setFont(FittingFont(day.lunarText, std::min(h * 0.31, w * 0.32), w * 0.96));
   painter.drawText(lunar, festivalLine ? Qt::AlignCenter : Qt::AlignHCenter | Qt::AlignTop, day.lunarText);
   if (festivalLine) {
     const QRectF festivals(cell.left(), lunar.bottom(), w, cell.bottom() - lunar.bottom());

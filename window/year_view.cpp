@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -35,7 +36,7 @@ YearCanvas::YearCanvas(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("YearCanvas"));
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setMinimumSize(640, 480);
+  setMinimumSize(800, 600);
 }
 
 void YearCanvas::SetSheet(CalendarSheet sheet, wannianli::Script script) {
@@ -252,6 +253,10 @@ void AddYearAndPaperActions(FormDravik& form) {
     if (!*yearView) {
       *yearView = new YearView(&form);
       (*yearView)->Follow(form.View(), form.HolidayMarksAction->isChecked());
+      // As large as it asks to be where the screen allows (Qt would make a
+      // new window no more than two thirds of the screen).
+      if (const QScreen* screen = form.screen())
+        (*yearView)->resize((*yearView)->sizeHint().boundedTo(screen->availableGeometry().size() * 0.95));
     }
     (*yearView)->show();
     (*yearView)->raise();

@@ -41,7 +41,7 @@ class YearCanvas : public QWidget {
   // apply; empty for an index outside the sheet.
   QString DayName(int index) const;
 
-  QSize sizeHint() const override { return {1000, 720}; }
+  QSize sizeHint() const override { return {1280, 940}; }
 
  signals:
   // A day was clicked, or the keys moved to it (it may lie in another year).
