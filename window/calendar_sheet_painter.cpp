@@ -177,7 +177,7 @@ void CalendarSheetPainter::PaintDay(QPainter& painter, const SheetDay& day, QRec
   }
   if (marks.holidayMarks && day.holiday != HolidayMark::None) {
     const bool off = day.holiday == HolidayMark::OffDay;
-    const qreal size = std::min(w * 0.26, h * 0.26);
+    const qreal size = std::min(w, h) * 0.22;
     const QRectF box(cell.right() - size - std::min(w, h) * 0.03, cell.top() + std::min(w, h) * 0.03, size, size);
     painter.setPen(QColor::fromRgb(off ? kOffDay : kWorkDay));
     painter.setFont(Font(size * 0.9, true));
