@@ -136,8 +136,8 @@ std::variant<Choices, int> ReadArguments(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const std::optional<int> status = RunPdfCommand(argc, argv)) return *status;
   if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
+  if (const std::optional<int> status = RunPdfCommand(argc, argv)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("wannianli"));
   QApplication::setOrganizationName(QStringLiteral("wannianli"));

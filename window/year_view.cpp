@@ -271,7 +271,6 @@ void AddYearAndPaperActions(FormDravik& form) {
     request.year = int(form.View().ShownMonth().year());
     request.form = SheetRequest::Form::Month;
     request.month = unsigned(form.View().ShownMonth().month());
-    request.orientation = QPageLayout::Landscape;
     request.choices = SheetChoices{form.Scale(), form.Script(), false};
     return request;
   };
