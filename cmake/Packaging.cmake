@@ -28,8 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME wannianli)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION utils)
 # Qt's own translations, so that the window's dialogs and standard menus are
-# Chinese too.
-set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Chinese too; the CJK fonts the window draws with, and the one its PDF
+# files embed.  Qt's print support comes in through dpkg-shlibdeps.
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk, fonts-droid-fallback")
 set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "Chinese lunisolar perpetual calendar
 A perpetual calendar for the Chinese lunisolar calendar over the Gregorian
 years 1600 to 9999, as a desktop window (wannianli) and in the terminal

@@ -920,6 +920,7 @@ void FormDravik::LayOutSelection() {
   }
   // With no day selected the panel keeps the last day it described.
   if (panel) ShowPanel(*panel);
+  emit viewShown();
 }
 
 void FormDravik::ShowPanel(const DayPanel& panel) {

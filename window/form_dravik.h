@@ -205,6 +205,11 @@ class FormDravik : public QWidget, public DateConversions {
   QAction* TraditionalAction = nullptr;   // 繁體字, checked in the traditional script
   QAction* AboutAction = nullptr;         // 关于
 
+ signals:
+  // The window has laid out its view anew (month, selection, clock, marks,
+  // reckoning or script): the year view follows it.
+  void viewShown();
+
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -33,6 +33,7 @@
 #include "drop_down_list.h"
 #include "form_dravik.h"
 #include "window_script.h"
+#include "year_view.h"
 
 namespace {
 
@@ -241,6 +242,7 @@ void FormDravik::CreateGridMenu() {
   GridMenu->addActions({SimplifiedAction, TraditionalAction});
   GridMenu->addSeparator();
   GridMenu->addAction(AboutAction);
+  AddYearAndPaperActions(*this);  // 年历…, 打印本月…, 本月存为PDF…
 
   // F1, anywhere in the window: the keys and the menu.
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);

@@ -14,6 +14,11 @@
 //   wannianli --screenshot FILE  opens it, waits until it is painted and the
 //                                clock has ticked, saves a picture of it to
 //                                FILE (PNG) and quits
+//   wannianli --pdf FILE --year YEAR [--month M | --months] [--paper a4|a3]
+//             [--landscape] [--traditional] [--ut | --historical]
+//                                writes the year on one page (or a month, or
+//                                every month on a page of its own) to a PDF
+//                                file without opening a window
 //   wannianli --version, --help  print the version or the usage and quit,
 //                                without opening a window (no display needed)
 // For tests and pictures, the environment variable WANNIANLI_TODAY=yyyy-mm-dd
@@ -31,6 +36,7 @@
 
 #include "form_dravik.h"
 #include "local_clock.h"
+#include "pdf_command.h"
 #include "pictures.h"
 #include "window_script.h"
 
@@ -58,7 +64,9 @@ class FirstPaint : public QObject {
 
 constexpr const char* kUsage =
     "usage: wannianli [--ut | --historical] [--script=traditional|simplified] [--screenshot FILE.png] | --version | "
-    "--help\n";
+    "--help\n"
+    "       wannianli --pdf FILE --year YEAR [--month M | --months] [--paper a4|a3] [--landscape] [--traditional]\n"
+    "                 [--ut | --historical]\n";
 
 int Usage(const char* problem) {
   std::fprintf(stderr, "wannianli: %s\n%s", problem, kUsage);
@@ -129,6 +137,7 @@ std::variant<Choices, int> ReadArguments(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
   if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
+  if (const std::optional<int> status = RunPdfCommand(argc, argv)) return *status;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("wannianli"));
   QApplication::setOrganizationName(QStringLiteral("wannianli"));

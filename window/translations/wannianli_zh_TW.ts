@@ -286,6 +286,7 @@ PageUp/PageDown 上月、下月（日子不变，月份短时取月末）
 Home 今天　End 本月最后一天
 Ctrl+Home 本月第一天　Ctrl+End 本月最后一天
 Ctrl+C 复制所选日期　Ctrl+G 转到日期
+Ctrl+Y 年历　Ctrl+P 打印本月
 回车或双击 详情（已打开时再按回车转入详情，Esc 关闭）
 Shift+F10 或菜单键 打开菜单　F1 本说明
 Tab 在年份、月份、今、月历与查询之间移动
@@ -302,6 +303,8 @@ Tab 在年份、月份、今、月历与查询之间移动
 在月历中显示节日：节日写在农历日的位置
 农历周年…：所选日期的农历月日在以后各年的公历日期，可存为日历文件
 简体字、繁體字：窗口的文字
+年历…：全年十二个月，单击或用方向键选定日期，可打印或存为PDF
+打印本月…、本月存为PDF…：本月印在一页上
 关于：版本、许可与数据来源
 
 查询结果：单击或回车显示该日，Ctrl+C 复制所选日期
@@ -313,6 +316,7 @@ PageUp/PageDown 上月、下月（日子不變，月份短時取月末）
 Home 今天　End 本月最後一天
 Ctrl+Home 本月第一天　Ctrl+End 本月最後一天
 Ctrl+C 複製所選日期　Ctrl+G 轉到日期
+Ctrl+Y 年曆　Ctrl+P 列印本月
 回車或雙擊 詳情（已打開時再按回車轉入詳情，Esc 關閉）
 Shift+F10 或選單鍵 打開選單　F1 本說明
 Tab 在年份、月份、今、月曆與查詢之間移動
@@ -329,6 +333,8 @@ Tab 在年份、月份、今、月曆與查詢之間移動
 在月曆中顯示節日：節日寫在農曆日的位置
 農曆週年…：所選日期的農曆月日在以後各年的公曆日期，可存為日曆檔案
 简体字、繁體字：視窗的文字
+年曆…：全年十二個月，單擊或用方向鍵選定日期，可列印或存為PDF
+列印本月…、本月存為PDF…：本月印在一頁上
 關於：版本、授權與資料來源
 
 查詢結果：單擊或回車顯示該日，Ctrl+C 複製所選日期
@@ -599,6 +605,63 @@ Tab 在年份、月份、今、月曆與查詢之間移動
     <message>
         <source>月相：</source>
         <translation>月相：</translation>
+    </message>
+    <!-- The year view and the calendar on paper -->
+    <message>
+        <source>%1月</source>
+        <translation>%1月</translation>
+    </message>
+    <message>
+        <source>%1年　农历%2年</source>
+        <translation>%1年　農曆%2年</translation>
+    </message>
+    <message>
+        <source>红字：节气、春节与节日　休：放假　班：调休上班</source>
+        <translation>紅字：節氣、春節與節日　休：放假　班：調休上班</translation>
+    </message>
+    <message>
+        <source>年历</source>
+        <translation>年曆</translation>
+    </message>
+    <message>
+        <source>年历…</source>
+        <translation>年曆…</translation>
+    </message>
+    <message>
+        <source>←→ 前一日、后一日　↑↓ 前一周、后一周　PageUp/PageDown 上月、下月　Ctrl+P 打印　Esc 关闭</source>
+        <translation>←→ 前一日、後一日　↑↓ 前一週、後一週　PageUp/PageDown 上月、下月　Ctrl+P 列印　Esc 關閉</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>打印…</source>
+        <translation>列印…</translation>
+    </message>
+    <message>
+        <source>打印本月…</source>
+        <translation>列印本月…</translation>
+    </message>
+    <message>
+        <source>存为PDF</source>
+        <translation>存為PDF</translation>
+    </message>
+    <message>
+        <source>存为PDF…</source>
+        <translation>存為PDF…</translation>
+    </message>
+    <message>
+        <source>本月存为PDF…</source>
+        <translation>本月存為PDF…</translation>
+    </message>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF 檔案 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>无法写入 %1：%2</source>
+        <translation>無法寫入 %1：%2</translation>
     </message>
 </context>
 </TS>

@@ -626,7 +626,7 @@ TEST_F(FormDravikAccessTest, F1ShowsEveryKeyAndMenuItemAndTheMenuHasAbout) {
   ASSERT_EQ(said_.size(), 1);
   EXPECT_EQ(titles_[0], "按键与菜单");
   const QString help = said_[0];
-  for (const char* key : {"PageUp/PageDown", "Ctrl+Home", "Ctrl+End", "Shift+F10", "Ctrl+G", "F1"})
+  for (const char* key : {"PageUp/PageDown", "Ctrl+Home", "Ctrl+End", "Shift+F10", "Ctrl+G", "Ctrl+Y", "Ctrl+P", "F1"})
     EXPECT_TRUE(help.contains(QString::fromUtf8(key))) << key;
   for (QAction* action : form_->GridMenu->actions())
     if (!action->isSeparator()) {

@@ -553,7 +553,7 @@ TEST_F(FormDravikTest, CopyAndTheContextMenu) {
     if (!action->isSeparator()) entries << action->text();
   EXPECT_EQ(entries, QStringList({"详情…", "复制", "转到日期…", "今天", "按本历法推算", "按世界时（ΔT）推算",
                                   "按历史历书", "当前：按力学时推算（默认，不计ΔT）", "显示休班", "在月历中显示节日",
-                                  "农历周年…", "简体字", "繁體字", "关于"}));
+                                  "农历周年…", "简体字", "繁體字", "年历…", "打印本月…", "本月存为PDF…", "关于"}));
   Type(Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_TRUE(form_->GridMenu->isVisible());
   form_->GridMenu->hide();
@@ -827,7 +827,7 @@ TEST_F(FormDravikTest, TraditionalCharactersUnderATaiwanLocaleUntilSimplifiedIsC
     if (!action->isSeparator()) entries << action->text();
   EXPECT_EQ(entries, QStringList({"詳情…", "複製", "轉到日期…", "今天", "按本曆法推算", "按世界時（ΔT）推算",
                                   "按歷史曆書", "當前：按力學時推算（默認，不計ΔT）", "顯示休班", "在月曆中顯示節日",
-                                  "農曆週年…", "简体字", "繁體字", "關於"}));
+                                  "農曆週年…", "简体字", "繁體字", "年曆…", "列印本月…", "本月存為PDF…", "關於"}));
   form_->Text3->setText("");
   form_->RunSearch();
   form_->Text3->setText("1600-1-1");
