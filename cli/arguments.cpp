@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <regex>
 
 using wannianli::Script;
 using wannianli::TimeScale;
@@ -38,6 +39,10 @@ std::pair<size_t, char32_t> Utf8At(std::string_view text) {
 // Characters that move the cursor, end the line or turn the direction of
 // the text around, shown by their number.
 bool Invisible(char32_t c) {
+  // The byte order mark, the zero-width space and joiners, the word joiner
+  // and the soft hyphen take no room: shown by their number, a text that
+  // holds them does not look like one without.
+  if (c == 0xFEFF || (c >= 0x200B && c <= 0x200D) || c == 0x2060 || c == 0x00AD) return true;
   return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
          (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F || c == 0x061C;
 }
@@ -78,6 +83,17 @@ std::string Escaped(std::string_view text) {
     text.remove_prefix(length);
   }
   return out;
+}
+
+std::optional<std::string> UncarriedIn(std::string_view text) {
+  while (!text.empty()) {
+    const auto [length, c] = Utf8At(text);
+    if (length == 0) return Escaped(text.substr(0, 1));
+    const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
+    if (control && c != '\t' && c != '\n') return Escaped(text.substr(0, length));
+    text.remove_prefix(length);
+  }
+  return std::nullopt;
 }
 
 std::string Quoted(std::string_view text) {
@@ -235,12 +251,15 @@ void CheckCount(const Arguments& read, const Command& command) {
 }
 
 std::optional<int> NumberIn(std::string_view text, int low, int high) {
-  if (text.empty() || text.size() > 6 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  const int value = std::stoi(std::string(text));
-  if (value < low || value > high) return std::nullopt;
+  const std::optional<int> value = wannianli::ParseWholeNumber(text);
+  if (!value || *value < low || *value > high) return std::nullopt;
   return value;
+}
+
+bool NumberLike(std::string_view text) {
+  static const std::regex kNumber("[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?");
+  const std::string folded = wannianli::FoldFullWidth(text);
+  return std::regex_match(folded, kNumber);
 }
 
 void UseCommonOptions(const Arguments& read, Context& context) {

@@ -12,12 +12,11 @@ using namespace std::chrono;
 
 namespace {
 
-// The year and month of nongli YEAR MONTH, or of MONTH YEAR where that is
-// unambiguous (a first number 1 to 12 and a second of 1600 or more), as cal
-// takes them.
+// The year and month of nongli YEAR MONTH, or of MONTH YEAR where the first
+// number has one or two digits (no year nongli covers has), as cal takes
+// them: nongli 13 2026 is the month 13 of 2026, which there is not.
 std::pair<int, int> ReadYearAndMonth(const std::string& first, const std::string& second) {
-  if (NumberIn(first, 1, 12) && NumberIn(second, static_cast<int>(wannianli::FirstYear), 999999))
-    return {ReadYear(second), ReadMonth(first)};
+  if (NumberIn(first, 0, 99) && NumberIn(second, 0, 999999999)) return {ReadYear(second), ReadMonth(first)};
   return {ReadYear(first), ReadMonth(second)};
 }
 

@@ -62,7 +62,7 @@ const Entry* FindCommand(std::string_view name) {
 // The views take numbers only: a first word that is none is a command that
 // nongli does not have, or one written after its arguments.
 void CheckViewWords(const Arguments& read) {
-  if (read.positional.empty() || NumberIn(read.positional[0], 0, 999999)) return;
+  if (read.positional.empty() || NumberLike(read.positional[0])) return;
   for (const std::string& word : read.positional)
     if (const Entry* entry = FindCommand(word))
       Reject("the command " + Quoted(word) + " must come before its arguments; usage: " + entry->command.usage);
@@ -114,6 +114,10 @@ Outcome RunNongli(const std::vector<std::string>& arguments, const Surroundings&
   try {
     Outcome outcome = Dispatch(arguments, context);
     if (outcome.status == 2) outcome.out.clear();
+    // Every message says which program and command it comes from.
+    if (!outcome.message.empty() && !outcome.message.starts_with("nongli"))
+      outcome.message =
+          (context.commandName.empty() ? "nongli" : "nongli " + context.commandName) + ": " + outcome.message;
     outcome.message = Escaped(outcome.message);
     return outcome;
   } catch (const BadInput& bad) {

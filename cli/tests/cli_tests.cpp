@@ -561,8 +561,8 @@ TEST(NongliCalHabits, MonthYearThreeMonthsWholeYearAndMonday) {
       {{"-3", "2012"}, 2, "", "nongli: -3 shows three months around one; give YEAR MONTH, or nothing for this month\n"},
       {{"-y", "2012", "5"}, 2, "", "nongli: -y shows a whole year; give YEAR alone, or nothing for this year\n"},
       {{"-3", "-y"}, 2, "", "nongli: -3 shows three months and -y a whole year; give one of them\n"},
-      {{"12", "13"}, 2, "", "nongli: '12' is not a year from 1600 to 9999\n"},
-      {{"13", "2026"}, 2, "", "nongli: '13' is not a year from 1600 to 9999\n"},
+      {{"12", "13"}, 2, "", "nongli: '13' is not a year from 1600 to 9999\n"},
+      {{"13", "2026"}, 2, "", "nongli: '13' is not a month; give a month from 1 to 12\n"},
       {{"12", "10000"}, 2, "", "nongli: '10000' is not a year from 1600 to 9999\n"},
   };
   for (const auto& c : refused) {
@@ -1231,11 +1231,11 @@ TEST(NongliCommands, PrintTheTextOfTheConversion) {
 
 TEST(NongliCommands, ALunarDateWithoutADaySaysWhy) {
   const Expected cases[] = {
-      {{"solar", "2024-1-30"}, 1, "", "甲辰年正月只有二十九天\n"},
-      {{"solar", "2012年2月30日"}, 1, "", "壬辰年二月只有二十九天\n"},
-      {{"solar", "2023-2-30", "--leap"}, 1, "", "癸卯年闰二月只有二十九天\n"},
-      {{"solar", "2024-4-1", "--leap"}, 1, "", "甲辰年没有闰四月\n"},
-      {{"solar", "2013-4-1", "--leap"}, 1, "", "癸巳年没有闰四月\n"},
+      {{"solar", "2024-1-30"}, 1, "", "nongli solar: 甲辰年正月只有二十九天\n"},
+      {{"solar", "2012年2月30日"}, 1, "", "nongli solar: 壬辰年二月只有二十九天\n"},
+      {{"solar", "2023-2-30", "--leap"}, 1, "", "nongli solar: 癸卯年闰二月只有二十九天\n"},
+      {{"solar", "2024-4-1", "--leap"}, 1, "", "nongli solar: 甲辰年没有闰四月\n"},
+      {{"solar", "2013-4-1", "--leap"}, 1, "", "nongli solar: 癸巳年没有闰四月\n"},
       // The lunar year 1599 from 1600-01-01 on, the lunar year 9999 up to 9999-12-31.
       {{"solar", "1599-11-16"}, 0, "1600-01-01\n", ""},
       {{"solar", "1599-12-30"}, 0, "1600-02-14\n", ""},
@@ -1292,7 +1292,7 @@ TEST(NongliCommands, TableAndTerms) {
 // alone reaches 500 years on, or to the last day covered.
 TEST(NongliCommands, SearchListsFoundDatesThenTheMessage) {
   const std::string all = "1713-01-03\n1772-12-19\n2012-12-21\n2072-12-06\n";
-  const std::string allFound = "找到 4 个日期（1600-01-01 至 2100-12-31）\n";
+  const std::string allFound = "nongli search: 找到 4 个日期（1600-01-01 至 2100-12-31）\n";
   const Expected cases[] = {
       {{"search", "壬辰年 壬子月 丙辰日"}, 0, all, allFound},
       {{"search", "壬辰年 壬子月 丙辰日 戊子时"}, 0, all, allFound},
@@ -1301,41 +1301,44 @@ TEST(NongliCommands, SearchListsFoundDatesThenTheMessage) {
       {{"search", "壬辰壬子丙辰", "--from", "2000-1-1", "--to=2020-1-1"},
        0,
        "2012-12-21\n",
-       "找到 1 个日期（2000-01-01 至 2020-01-01）\n"},
+       "nongli search: 找到 1 个日期（2000-01-01 至 2020-01-01）\n"},
       // Days of January before 立春 still carry the previous year's name.
       {{"search", "壬辰年 癸丑月 丙戌日", "--from", "2013-1-1", "--to", "2013-2-3"},
        0,
        "2013-01-20\n",
-       "找到 1 个日期（2013-01-01 至 2013-02-03）\n"},
-      {{"search", "壬辰年 甲子月 丙辰日"}, 1, "", "没有找到日期（1600-01-01 至 2100-12-31）\n"},
+       "nongli search: 找到 1 个日期（2013-01-01 至 2013-02-03）\n"},
+      {{"search", "壬辰年 甲子月 丙辰日"}, 1, "", "nongli search: 没有找到日期（1600-01-01 至 2100-12-31）\n"},
       {{"search", "壬辰年 壬子月 丙辰日", "--from", "1600-1-1", "--to", "1650-1-1"},
        1,
        "",
-       "没有找到日期（1600-01-01 至 1650-01-01）\n"},
+       "nongli search: 没有找到日期（1600-01-01 至 1650-01-01）\n"},
       // --from alone: 500 years, the 29th of February to the 28th.
       {{"search", "壬辰年 壬子月 丙辰日", "--from", "2000-1-1"},
        0,
        "2012-12-21\n2072-12-06\n2252-12-23\n2312-12-09\n2492-12-24\n",
-       "找到 5 个日期（2000-01-01 至 2499-12-31）\n"},
+       "nongli search: 找到 5 个日期（2000-01-01 至 2499-12-31）\n"},
       {{"search", "甲子丙子甲子", "--from", "2000-2-29"},
        0,
        "2104-12-27\n2164-12-12\n2344-12-29\n2404-12-14\n",
-       "找到 4 个日期（2000-02-29 至 2500-02-28）\n"},
+       "nongli search: 找到 4 个日期（2000-02-29 至 2500-02-28）\n"},
       {{"search", "甲子丙子甲子", "--from", "9800-1-1"},
        0,
        "9844-12-10\n",
-       "找到 1 个日期（9800-01-01 至 9999-12-31）\n"},
-      {{"search", "甲子丙子甲子", "--from", "9999-12-31"}, 1, "", "没有找到日期（9999-12-31 至 9999-12-31）\n"},
+       "nongli search: 找到 1 个日期（9800-01-01 至 9999-12-31）\n"},
+      {{"search", "甲子丙子甲子", "--from", "9999-12-31"},
+       1,
+       "",
+       "nongli search: 没有找到日期（9999-12-31 至 9999-12-31）\n"},
       // --to alone keeps the first day covered as the start.
       {{"search", "甲子丙子甲子", "--to", "1930-1-1"},
        0,
        "1624-12-23\n1684-12-08\n1864-12-25\n1924-12-11\n",
-       "找到 4 个日期（1600-01-01 至 1930-01-01）\n"},
+       "nongli search: 找到 4 个日期（1600-01-01 至 1930-01-01）\n"},
       // Options before the command as after it.
       {{"--from", "1900-1-1", "search", "甲子丙子甲子", "--to", "2100-12-31"},
        0,
        "1924-12-11\n",
-       "找到 1 个日期（1900-01-01 至 2100-12-31）\n"},
+       "nongli search: 找到 1 个日期（1900-01-01 至 2100-12-31）\n"},
   };
   for (const auto& c : cases) {
     const Finished run = Nongli(c.arguments);
@@ -1692,7 +1695,7 @@ TEST(NongliWriteErrors, AFullDiskOrAClosedOutputIsAFailureWithTheReason) {
       {{"table", "1599"}, 2, "", "nongli table: '1599' is not a year from 1600 to 9999\n"},
       {{"lunar", "bad"}, 2, "", "nongli lunar: 'bad' is not a date; "},
       {{"ics", "2024", "--json"}, 2, "", "nongli ics: '--json' is not available for ics; "},
-      {{"solar", "2024-1-30"}, 1, "", "甲辰年正月只有二十九天\n"},
+      {{"solar", "2024-1-30"}, 1, "", "nongli solar: 甲辰年正月只有二十九天\n"},
   };
   for (const auto& c : nothingWritten) {
     for (const char* output : {"/dev/full", "-"}) {
@@ -1979,14 +1982,14 @@ TEST(NongliScript, TraditionalTexts) {
   } cases[] = {
       {{"lunar", "2012-4-1"}, 0, "壬辰(龍)年三月十一日\n", ""},
       {{"bazi", "2012-12-21", "1"}, 0, "壬辰年 壬子月 丙辰日 戊子時\n", ""},
-      {{"solar", "2024-1-30"}, 1, "", "甲辰年正月只有二十九天\n"},
-      {{"solar", "2024-4-1", "--leap"}, 1, "", "甲辰年沒有閏四月\n"},
+      {{"solar", "2024-1-30"}, 1, "", "nongli solar: 甲辰年正月只有二十九天\n"},
+      {{"solar", "2024-4-1", "--leap"}, 1, "", "nongli solar: 甲辰年沒有閏四月\n"},
       {{"solar", "9999-12-1"}, 2, "", "nongli solar: 己亥年臘月初一 falls after 9999-12-31"},
       {{"search", "壬辰壬子丙辰", "--from", "2000-1-1", "--to", "2020-1-1"},
        0,
        "2012-12-21\n",
-       "找到 1 個日期（2000-01-01 至 2020-01-01）\n"},
-      {{"search", "壬辰年 甲子月 丙辰日"}, 1, "", "沒有找到日期（1600-01-01 至 2100-12-31）\n"},
+       "nongli search: 找到 1 個日期（2000-01-01 至 2020-01-01）\n"},
+      {{"search", "壬辰年 甲子月 丙辰日"}, 1, "", "nongli search: 沒有找到日期（1600-01-01 至 2100-12-31）\n"},
       {{"search", "壬辰年 壬子月 丙辰日 庚子時"},
        2,
        "",
