@@ -1032,6 +1032,47 @@ TEST(NongliHolidays, FilesOfTheDataFolders) {
   EXPECT_EQ(Nongli({"lunar", "2027-10-01"}, data).err, "");
 }
 
+// A file cannot lie about its year, a *.json that is no year's is no notice,
+// and a name that would put control characters on the screen or into a
+// calendar file makes its file refused: nothing of them reaches any output.
+TEST(NongliHolidays, FilesThatCannotBeShownOrLieAboutTheirYear) {
+  const DataFolder folder;
+  const auto notice = [](int year, const std::string& name) {
+    return "{\"year\": " + std::to_string(year) + ", \"days\": [{\"name\": \"" + name + "\", \"date\": \"" +
+           std::to_string(year) + "-10-01\", \"isOffDay\": true}]}";
+  };
+  const std::string lying = folder.Write("2027.json", notice(2026, "国庆节"));
+  const std::string notes = folder.Write("notes.json", notice(2026, "国庆节"));
+  const std::string escape = folder.Write("2028.json", notice(2028, "\\u001b[31mX\\u202e"));
+  const std::string nul = folder.Write("2029.json", notice(2029, "a\\u0000b"));
+  const Environment data = {{"XDG_DATA_HOME", folder.Root()}};
+
+  const Finished builtIn = Nongli({"holidays", "2026"});
+  const Finished run = Nongli({"holidays", "2026"}, data);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, builtIn.out);  // the built-in notice stays whole
+  EXPECT_TRUE(Contains(run.err, "nongli: " + lying +
+                                    ":1: \"year\" is 2026 but the file is named 2027.json; name it 2026.json or "
+                                    "correct its \"year\"; ignored\n"))
+      << run.err;
+  EXPECT_TRUE(Contains(run.err, "nongli: " + notes + ": is not named YEAR.json")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "nongli: " + escape + ":1: a day's \"name\" holds U+001B")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "nongli: " + nul + ":1: a day's \"name\" holds U+0000")) << run.err;
+  EXPECT_EQ(Nongli({"holidays", "2027"}, data).status, 1);
+
+  for (const Words& words : std::vector<Words>{{"holidays", "2028"},
+                                               {"holidays", "2029", "--json"},
+                                               {"day", "2028-10-01"},
+                                               {"day", "2029-10-01", "--json"},
+                                               {"ics", "2028", "2029"}}) {
+    const Finished shown = Nongli(words, data);
+    EXPECT_FALSE(Contains(shown.out, "\x1b")) << Joined(words);
+    EXPECT_FALSE(Contains(shown.out, std::string(1, '\0'))) << Joined(words);
+    EXPECT_FALSE(Contains(shown.out, "u001b") || Contains(shown.out, "u0000")) << Joined(words);
+    EXPECT_FALSE(Contains(shown.out, "31mX")) << Joined(words);
+  }
+}
+
 // ------------------------------------------------------ lunar anniversaries
 
 // The Gregorian days of a lunar month and day year after year, by the
@@ -1807,6 +1848,24 @@ TEST(NongliBadInput, ControlCharactersAndInvalidUtf8ShownEscaped) {
       {{"fr\x7fob"}, {}, "nongli: no command 'fr\\x7fob'; "},
       {{}, {{"NONGLI_TODAY", "\x1b]0;title\x07"}}, "nongli: NONGLI_TODAY='\\x1b]0;title\\x07' is not a date"},
       {{"ics", "2024"}, {{"SOURCE_DATE_EPOCH", "12\n3"}}, "nongli ics: SOURCE_DATE_EPOCH='12\\n3' is not a time stamp"},
+      // Characters that take no room are shown by their number.
+      {{"lunar", "\ufeff2024-1-1"}, {}, "nongli lunar: '\\ufeff2024-1-1' is not a date; "},
+      {{"lunar", "2024-1\u200b-1"}, {}, "nongli lunar: '2024-1\\u200b-1' is not a date; "},
+      // A calendar file cannot carry control characters or bytes that are no
+      // UTF-8: the title of its events is refused, never written.
+      {{"yearly", "三月初五", "--ics", "--summary", "\x1b[31mX", "--to", "2026"},
+       {},
+       "nongli yearly: --summary '\\x1b[31mX' holds \\x1b, which a calendar file cannot carry; "},
+      {{"yearly", "三月初五", "--ics", "--summary", "\x01\x7f"},
+       {},
+       "nongli yearly: --summary '\\x01\\x7f' holds \\x01, "},
+      {{"yearly", "三月初五", "--ics", "--summary", "a\rb"}, {}, "nongli yearly: --summary 'a\\rb' holds \\r, "},
+      {{"yearly", "三月初五", "--ics", "--summary", "\xff\xfe"},
+       {},
+       "nongli yearly: --summary '\\xff\\xfe' holds \\xff, "},
+      {{"yearly", "三月初五", "--ics", "--summary", "生日\xc2\x85"},
+       {},
+       "nongli yearly: --summary '生日\\u0085' holds \\u0085, "},
       // Readable text stays as it is, quotes and backslashes too.
       {{"lunar", "农历\"2012\\4\""}, {}, "nongli lunar: '农历\"2012\\4\"' is not a date; "},
   };
@@ -1818,6 +1877,43 @@ TEST(NongliBadInput, ControlCharactersAndInvalidUtf8ShownEscaped) {
     EXPECT_TRUE(run.err.ends_with("\n"));
     for (const char c : run.err.substr(0, run.err.size() - 1))
       EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << run.err;
+  }
+}
+
+// Numbers typed with a Chinese input method read as the same numbers
+// wherever a number is read; a word meant as a number that is none is told
+// so, not taken for a command.
+TEST(NongliNumbers, EitherWidthWhereverANumberIsReadAndMessagesAboutTheNumber) {
+  const std::pair<Words, Words> same[] = {
+      {{"table", "２０２６"}, {"table", "2026"}},
+      {{"2026", "１２"}, {"2026", "12"}},
+      {{"１２", "２０２６"}, {"12", "2026"}},
+      {{"bazi", "2024-1-1", "１"}, {"bazi", "2024-1-1", "1"}},
+      {{"day", "2024-1-1", "--time", "１２：３０：００"}, {"day", "2024-1-1", "--time", "12:30:00"}},
+      {{"yearly", "三月初五", "--from", "２０２６", "--to", "２０２７"},
+       {"yearly", "三月初五", "--from", "2026", "--to", "2027"}},
+      {{"moon", "２０２６", "３"}, {"moon", "2026", "3"}},
+      {{"ics", "２０２６"}, {"ics", "2026"}},
+  };
+  for (const auto& [fullWidth, ascii] : same) {
+    const Finished typed = Nongli(fullWidth), plain = Nongli(ascii);
+    EXPECT_EQ(typed.status, 0) << Joined(fullWidth) << ": " << typed.err;
+    EXPECT_EQ(typed.out, plain.out) << Joined(fullWidth);
+  }
+  const Expected refused[] = {
+      {{"99999999999999999999"}, 2, "", "nongli: '99999999999999999999' is not a year from 1600 to 9999\n"},
+      {{"+2026"}, 2, "", "nongli: '+2026' is not a year from 1600 to 9999; write it with digits only\n"},
+      {{"2026.0"}, 2, "", "nongli: '2026.0' is not a year from 1600 to 9999; write it with digits only\n"},
+      {{"2026", "3.0"}, 2, "", "nongli: '3.0' is not a month; give a month from 1 to 12; write it with digits only\n"},
+      {{"table", "1e4"}, 2, "", "nongli table: '1e4' is not a year from 1600 to 9999; write it with digits only\n"},
+      {{"13", "2026"}, 2, "", "nongli: '13' is not a month; give a month from 1 to 12\n"},
+      {{"０", "2026"}, 2, "", "nongli: '０' is not a month; give a month from 1 to 12\n"},
+  };
+  for (const auto& c : refused) {
+    const Finished run = Nongli(c.arguments);
+    EXPECT_EQ(run.status, c.status) << Joined(c.arguments);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
   }
 }
 
