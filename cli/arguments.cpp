@@ -113,9 +113,16 @@ bool Option::For(std::string_view command) const {
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
       {"--help", "-h", false, {}},
+      {"--one", "-1", false, {kViews}},
       {"--three", "-3", false, {kViews}},
       {"--year", "-y", false, {kViews}},
+      {"--after", "-A", true, {kViews}},
+      {"--before", "-B", true, {kViews}},
       {"--monday", "-m", false, {kViews}},
+      // The same option by the letter of Debian's cal (ncal), where -m
+      // takes a month.
+      {"--monday", "-M", false, {kViews}},
+      {"--day-of-year", "-j", false, {kViews}},
       // The commands that have a JSON form.
       {"--json",
        "",
@@ -193,18 +200,23 @@ Arguments ReadArguments(const std::vector<std::string>& words) {
       continue;
     }
     if (!word.starts_with("--")) {
-      // One letter, or letters without values run together (-3m).
+      // One letter, or letters run together (-3m); a letter that takes a
+      // value takes the rest of the word (-A2, -yB-6), else the next word.
       std::vector<GivenOption> letters;
       for (size_t k = 1; k < word.size(); ++k) {
         const Option* option = FindOption(std::string{'-', word[k]});
-        if (!option || (option->valued && word.size() > 2)) {
+        if (!option) {
           letters = {{word, FindOption(word), {}, false}};
           break;
         }
         letters.push_back({std::string{'-', word[k]}, option, {}, false});
+        if (option->valued && k + 1 < word.size()) {
+          letters.back().value = word.substr(k + 1);
+          break;
+        }
       }
       for (GivenOption& given : letters) {
-        if (given.option && given.option->valued) {
+        if (given.option && given.option->valued && !given.value) {
           if (i + 1 < words.size())
             given.value = words[++i];
           else
@@ -218,6 +230,13 @@ Arguments ReadArguments(const std::vector<std::string>& words) {
     if (const size_t equals = word.find('='); equals != std::string::npos && equals > 2) {
       given.option = FindOption(std::string_view(word).substr(0, equals));
       given.value = word.substr(equals + 1);
+    }
+    if (given.option && given.option->name == "--color" && !given.value) {
+      // A bare --color means always, as for ls and grep; the choice may
+      // still follow as the next word.
+      const bool choiceFollows =
+          i + 1 < words.size() && (words[i + 1] == "auto" || words[i + 1] == "always" || words[i + 1] == "never");
+      given.value = choiceFollows ? words[++i] : "always";
     }
     if (given.option && given.option->valued && !given.value) {
       if (i + 1 < words.size())

@@ -85,7 +85,9 @@ struct Arguments {
 };
 
 // Reads options (--name, --name=value, --name value, -h, -3, -y, -m, and
-// letters run together such as -3m; "--" ends the options) and positional
+// letters run together such as -3m, a letter's value in the same word or the
+// next, -A2 or -A 2; a bare --color is --color=always; "--" ends the
+// options) and positional
 // arguments, anywhere on the line.  Nothing is rejected yet: the command is
 // known only when every word has been read (see CheckOptions).
 Arguments ReadArguments(const std::vector<std::string>& words);
@@ -134,5 +136,6 @@ struct Context {
 // name that follows.
 void UseCommonOptions(const Arguments& read, Context& context);
 
-// --color=auto|always|never: whether the calendar views are coloured.
+// --color=auto|always|never (--color alone: always): whether the calendar
+// views are coloured.
 bool UseColor(const Arguments& read, const Surroundings& surroundings);
