@@ -497,6 +497,20 @@ TEST(NongliCalHabits, MonthYearThreeMonthsWholeYearAndMonday) {
       {{"-m", "12", "2026"}, {"2026", "12", "--monday"}},
       {{"-3m"}, {"-m", "-3", "2012", "5"}},
       {{"-my", "2012"}, {"2012", "-m", "--year"}},
+      // The letters of Debian's cal: -M Monday first, -1 one month, -A and
+      // -B months after and before (in the same word or the next; negative
+      // ones take months off), a bare --color meaning always.
+      {{"-M", "12", "2026"}, {"-m", "12", "2026"}},
+      {{"-1"}, {}},
+      {{"-1", "2012", "5"}, {"2012", "5"}},
+      {{"-A", "1", "-B", "1", "2012", "5"}, {"-3", "2012", "5"}},
+      {{"-A1", "-B1"}, {"-3"}},
+      {{"-3", "-A0", "-B", "0"}, {"-3"}},
+      {{"-3", "-A-1", "-B-1"}, {"2012", "5"}},
+      {{"--after=1", "--before", "1", "2012", "5"}, {"-3", "2012", "5"}},
+      {{"--color", "2012", "5"}, {"--color=always", "2012", "5"}},
+      {{"2012", "5", "--color"}, {"--color=always", "2012", "5"}},
+      {{"--color", "never", "2012", "5"}, {"2012", "5"}},
   };
   for (const auto& c : alike) {
     SCOPED_TRACE(Joined(c.arguments));
@@ -504,6 +518,34 @@ TEST(NongliCalHabits, MonthYearThreeMonthsWholeYearAndMonday) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, Nongli(c.same, {{"COLUMNS", "120"}}).out);
   }
+
+  // -A and -B around a month or a year, as many side by side as fit; the
+  // calendar's first and last months have no neighbour outside it.
+  const struct {
+    Words arguments;
+    int columns;
+    std::vector<std::vector<std::string>> rows;
+  } more[] = {
+      {{"-A", "3", "2012", "11"}, 160, {{"2012年11月", "2012年12月", "2013年1月", "2013年2月"}}},
+      {{"-y", "-B2", "-A-10", "2013"}, 120, {{"2012年11月", "2012年12月", "2013年1月"}, {"2013年2月"}}},
+      {{"-B", "3", "1600", "2"}, 120, {{"1600年1月", "1600年2月"}}},
+      {{"-A", "5", "9999", "11"}, 120, {{"9999年11月", "9999年12月"}}},
+  };
+  for (const auto& c : more) {
+    SCOPED_TRACE(Joined(c.arguments) + " at " + std::to_string(c.columns));
+    const Finished run = Nongli(c.arguments, {{"COLUMNS", std::to_string(c.columns)}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(TitleRows(run.out), c.rows) << run.out;
+  }
+
+  // -j numbers the days from 1 January: 1 March 2012 is day 61 of a leap
+  // year, in the grid where 1 stands without -j.
+  const std::string march = Nongli({"2012", "3"}).out, marchDays = Nongli({"-j", "2012", "3"}).out;
+  EXPECT_EQ(ReadMonth(LinesOf(marchDays)).days.at(61).second, ReadMonth(LinesOf(march)).days.at(1).second);
+  EXPECT_EQ(ReadMonth(LinesOf(marchDays)).days.at(91).second, ReadMonth(LinesOf(march)).days.at(31).second);
+
+  // A long lunar text widens its own column only: 闰二月 on 22 March 2023.
+  EXPECT_EQ(WidestLine(Nongli({"2023", "3"}).out), 36);
 
   // -3: April, May and June side by side, or as many as fit.
   const struct {
@@ -561,6 +603,21 @@ TEST(NongliCalHabits, MonthYearThreeMonthsWholeYearAndMonday) {
       {{"-3", "2012"}, 2, "", "nongli: -3 shows three months around one; give YEAR MONTH, or nothing for this month\n"},
       {{"-y", "2012", "5"}, 2, "", "nongli: -y shows a whole year; give YEAR alone, or nothing for this year\n"},
       {{"-3", "-y"}, 2, "", "nongli: -3 shows three months and -y a whole year; give one of them\n"},
+      {{"-1", "-3"}, 2, "", "nongli: -1 shows one month and -3 three months; give one of them\n"},
+      {{"-1", "2012"}, 2, "", "nongli: -1 shows one month; give YEAR MONTH, or nothing for this month\n"},
+      {{"-A", "x"}, 2, "", "nongli: --after 'x' is not a number of months; give a whole number from -1200 to 1200\n"},
+      {{"-B1201"},
+       2,
+       "",
+       "nongli: --before '1201' is not a number of months; give a whole number from -1200 to 1200\n"},
+      {{"-A", "-3", "-B", "-1", "2012", "5"},
+       2,
+       "",
+       "nongli: -A and -B leave no month of the calendar (years 1600 to 9999) to show\n"},
+      {{"-B", "1", "1600", "1", "--color=sometimes"},
+       2,
+       "",
+       "nongli: 'sometimes' is not a colour choice; give --color=auto, --color=always or --color=never\n"},
       {{"12", "13"}, 2, "", "nongli: '13' is not a year from 1600 to 9999\n"},
       {{"13", "2026"}, 2, "", "nongli: '13' is not a month; give a month from 1 to 12\n"},
       {{"12", "10000"}, 2, "", "nongli: '10000' is not a year from 1600 to 9999\n"},
