@@ -2003,10 +2003,48 @@ TEST(NongliIcs, TheSameYearsGiveTheSameFile) {
   EXPECT_TRUE(Contains(unfolded(Nongli({"ics", "2024"}, {{"LANG", "zh_TW.UTF-8"}}).out), " UTC+8（北京時間）\r\n"));
   // The twelve full moons of 2024, each on its day with its time.
   EXPECT_EQ(Count(first, "\r\nSUMMARY:望\r\n"), 12u);
-  EXPECT_TRUE(Contains(first, "\r\nUID:20240126-fullmoon@nongli.wannianli\r\n"));
+  EXPECT_TRUE(std::regex_search(
+      first,
+      std::regex("\r\nUID:lunar2023-12-fullmoon@nongli.wannianli\r\n[^\r]+\r\nDTSTART;VALUE=DATE:20240126\r\n")));
   EXPECT_TRUE(
       std::regex_search(unfolded(first), std::regex("\r\nDESCRIPTION:望 2024-01-26 01:5[0-9] UTC\\+8（北京时间）\r\n"
                                                     "CATEGORIES:月相\r\n")));
+}
+
+// An event keeps its UID whichever day a reckoning puts it on, so that
+// importing the files of two reckonings leaves one event each.
+TEST(NongliIcs, AnEventHasTheSameUidInEveryReckoning) {
+  // The UID and the first day of each event of a file.
+  const auto events = [](const Words& words) {
+    std::map<std::string, std::string> days;
+    const std::string text = Nongli(words).out;
+    static const std::regex kEvent("\r\nUID:([^\r]+)\r\nDTSTAMP:[^\r]+\r\nDTSTART;VALUE=DATE:([0-9]{8})\r\n");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kEvent); it != std::sregex_iterator(); ++it)
+      days[(*it)[1]] = (*it)[2];
+    return days;
+  };
+  const auto byDefault = events({"ics", "2021"}), universal = events({"ics", "2021", "--ut"});
+  const struct {
+    std::string uid, day, universalDay;
+  } cases[] = {
+      {"2021-term23@nongli.wannianli", "20211222", "20211221"},  // 冬至
+      {"2021-term0@nongli.wannianli", "20210105", "20210105"},   // 小寒
+      {"lunar2021-zhongqiu@nongli.wannianli", "20210921", "20210921"},
+      {"2021-qingming@nongli.wannianli", "20210404", "20210404"},
+      {"lunar2021-chunjie@nongli.wannianli", "20210212", "20210212"},
+      {"lunar2021-11-01@nongli.wannianli", "20211204", "20211204"},
+      {"lunar2021-08-fullmoon@nongli.wannianli", "20210921", "20210921"},
+      {"20211001-holiday@nongli.wannianli", "20211001", "20211001"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(byDefault.contains(c.uid) ? byDefault.at(c.uid) : "", c.day) << c.uid;
+    EXPECT_EQ(universal.contains(c.uid) ? universal.at(c.uid) : "", c.universalDay) << c.uid;
+  }
+  EXPECT_EQ(byDefault.size(), universal.size());
+  // A leap month names itself: the first of 闰二月 2023 and its full moon.
+  const auto leap = events({"ics", "2023"});
+  EXPECT_TRUE(leap.contains("lunar2023-leap02-01@nongli.wannianli"));
+  EXPECT_TRUE(leap.contains("lunar2023-leap02-fullmoon@nongli.wannianli"));
 }
 
 // ------------------------------------------------------------- time scale
