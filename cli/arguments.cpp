@@ -128,6 +128,7 @@ const std::vector<Option>& Options() {
        "",
        false,
        {"table", "terms", "lunar", "solar", "bazi", "hours", "search", "day", "holidays", "yearly", "moon"}},
+      {"--tsv", "", false, {"table"}},
       {"--leap", "", false, {"solar", "yearly"}},
       {"--from", "", true, {"search", "yearly"}},
       {"--to", "", true, {"search", "yearly"}},

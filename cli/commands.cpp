@@ -19,7 +19,7 @@ struct Entry {
 // options (arguments.cpp).
 const std::vector<Entry>& Commands() {
   static const std::vector<Entry> commands = {
-      {{"table", "nongli table YEAR [--json]", 1, 1}, TableCommand},
+      {{"table", "nongli table YEAR [--tsv | --json]", 1, 1}, TableCommand},
       {{"terms", "nongli terms YEAR [--json]", 1, 1}, TermsCommand},
       {{"lunar", "nongli lunar DATE [--json]", 1, 1}, LunarCommand},
       {{"solar", "nongli solar LUNAR-DATE [--leap] [--json]", 1, 1}, SolarCommand},
@@ -41,7 +41,9 @@ const std::vector<Entry>& Commands() {
 // nongli, nongli YEAR, nongli YEAR MONTH (or MONTH YEAR), -3 and -y.
 const Entry& Views() {
   static const Entry views{
-      {std::string(kViews), "nongli [-3 | -y] [-m] [YEAR [MONTH] | MONTH YEAR] [--color=WHEN]", 0, 2}, CalendarCommand};
+      {std::string(kViews),
+       "nongli [-1 | -3 | -y] [-A N] [-B N] [-m | -M] [-j] [YEAR [MONTH] | MONTH YEAR] [--color[=WHEN]]", 0, 2},
+      CalendarCommand};
   return views;
 }
 

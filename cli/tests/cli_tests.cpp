@@ -1317,7 +1317,7 @@ TEST(NongliCommands, PrintTheTextOfTheConversion) {
       {{"bazi", "2012-12-21", "1"}, 0, "壬辰年 壬子月 丙辰日 戊子时\n"},
       {{"bazi", "2012-12-21", "12"}, 0, "壬辰年 壬子月 丙辰日 己亥时\n"},
       {{"bazi", "2012-2-4"}, 0, "壬辰年 壬寅月 乙未日\n"},
-      {{"hours", "2012-12-19"}, 0, "甲子 乙丑 丙寅 丁卯 戊辰 己巳 庚午 辛未 壬申 癸酉 甲戌 乙亥 \n"},  // a 甲 day
+      {{"hours", "2012-12-19"}, 0, "甲子 乙丑 丙寅 丁卯 戊辰 己巳 庚午 辛未 壬申 癸酉 甲戌 乙亥\n"},  // a 甲 day
   };
   for (const auto& c : cases) {
     const Finished run = Nongli(c.arguments);
@@ -1361,6 +1361,12 @@ TEST(NongliCommands, TableAndTerms) {
   EXPECT_EQ(items[141], "2012-05-21一壬辰(龙)年闰四月初一空空");
   EXPECT_EQ(items[34], "2012-02-04六壬辰(龙)年正月十三立春");
   EXPECT_EQ(Count(Nongli({"table", "2013"}).out, "\n"), 365u);
+  // For scripts: the same parts, a tab apart, the term empty on most days.
+  const std::vector<std::string> tsv = Split(Nongli({"table", "2012", "--tsv"}).out, '\n', true);
+  ASSERT_EQ(tsv.size(), 366u);
+  EXPECT_EQ(tsv.front(), "2012-01-01\t日\t辛卯(兔)年腊月初八\t");
+  EXPECT_EQ(tsv[34], "2012-02-04\t六\t壬辰(龙)年正月十三\t立春");
+  EXPECT_EQ(Nongli({"table", "2012", "--tsv", "--json"}).status, 2);
 
   const Finished terms = Nongli({"terms", "2012"});
   ASSERT_EQ(terms.status, 0);
@@ -1374,6 +1380,13 @@ TEST(NongliCommands, TableAndTerms) {
     EXPECT_EQ(std::stoul(match[1]), i);
   }
   EXPECT_TRUE(lines[2].starts_with("2\t立春\t2012-02-04 18:2"));
+  // The Julian Day is the instant's, as the JSON gives it.
+  const nlohmann::json termsJson = JsonOf({"terms", "2012"})["terms"];
+  for (size_t i = 0; i < 24; ++i) {
+    char julianDay[64];
+    std::snprintf(julianDay, sizeof julianDay, "%.6f", termsJson[i]["julianDay"].get<double>());
+    EXPECT_TRUE(lines[i].ends_with(std::string("\t") + julianDay)) << lines[i];
+  }
   EXPECT_TRUE(lines[23].starts_with("23\t冬至\t2012-12-21 19:1"));
   // Each term falls on the day that the year table gives it.
   for (const std::string& line : lines) {
@@ -1866,8 +1879,8 @@ TEST(NongliOptions, EveryOptionAnywhere) {
        "nongli: '--leap' is not available for the month and year views; --leap goes with solar and yearly\n"},
       {{"lunar", "2012-1-1", "-x"}, "nongli lunar: unknown option '-x'; usage: nongli lunar DATE [--json]\n"},
       {{"-3x"},
-       "nongli: unknown option '-3x'; usage: nongli [-3 | -y] [-m] [YEAR [MONTH] | MONTH YEAR] "
-       "[--color=WHEN]\n"},
+       "nongli: unknown option '-3x'; usage: nongli [-1 | -3 | -y] [-A N] [-B N] [-m | -M] [-j] [YEAR [MONTH] | "
+       "MONTH YEAR] [--color[=WHEN]]\n"},
       {{"search", "甲子丙子甲子", "--from"},
        "nongli search: --from needs a value; usage: nongli search QUERY "
        "[--from DATE] [--to DATE] [--json]\n"},
