@@ -82,6 +82,9 @@ Outcome YearlyCommand(const Arguments& read, Context& context) {
   if (ics && (!summary || summary->empty()))
     Reject("--ics needs --summary TEXT, the title of every event (e.g. --summary 妈妈生日)");
   if (!ics && summary) Reject("--summary gives the title of the events of --ics; give --ics too");
+  if (const std::optional<std::string> uncarried = summary ? UncarriedIn(*summary) : std::nullopt)
+    Reject("--summary " + Quoted(*summary) + " holds " + *uncarried +
+           ", which a calendar file cannot carry; give a title without control characters");
 
   const auto [from, to, first] = ReadYearRange(read, asked, int(context.surroundings.now.date.year()));
 

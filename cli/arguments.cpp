@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <regex>
 
 using wannianli::Script;
 using wannianli::TimeScale;
@@ -38,6 +39,10 @@ std::pair<size_t, char32_t> Utf8At(std::string_view text) {
 // Characters that move the cursor, end the line or turn the direction of
 // the text around, shown by their number.
 bool Invisible(char32_t c) {
+  // The byte order mark, the zero-width space and joiners, the word joiner
+  // and the soft hyphen take no room: shown by their number, a text that
+  // holds them does not look like one without.
+  if (c == 0xFEFF || (c >= 0x200B && c <= 0x200D) || c == 0x2060 || c == 0x00AD) return true;
   return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
          (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F || c == 0x061C;
 }
@@ -80,6 +85,17 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
+std::optional<std::string> UncarriedIn(std::string_view text) {
+  while (!text.empty()) {
+    const auto [length, c] = Utf8At(text);
+    if (length == 0) return Escaped(text.substr(0, 1));
+    const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
+    if (control && c != '\t' && c != '\n') return Escaped(text.substr(0, length));
+    text.remove_prefix(length);
+  }
+  return std::nullopt;
+}
+
 std::string Quoted(std::string_view text) {
   constexpr size_t kShown = 40;
   size_t end = 0;
@@ -97,14 +113,22 @@ bool Option::For(std::string_view command) const {
 const std::vector<Option>& Options() {
   static const std::vector<Option> options = {
       {"--help", "-h", false, {}},
+      {"--one", "-1", false, {kViews}},
       {"--three", "-3", false, {kViews}},
       {"--year", "-y", false, {kViews}},
+      {"--after", "-A", true, {kViews}},
+      {"--before", "-B", true, {kViews}},
       {"--monday", "-m", false, {kViews}},
+      // The same option by the letter of Debian's cal (ncal), where -m
+      // takes a month.
+      {"--monday", "-M", false, {kViews}},
+      {"--day-of-year", "-j", false, {kViews}},
       // The commands that have a JSON form.
       {"--json",
        "",
        false,
        {"table", "terms", "lunar", "solar", "bazi", "hours", "search", "day", "holidays", "yearly", "moon"}},
+      {"--tsv", "", false, {"table"}},
       {"--leap", "", false, {"solar", "yearly"}},
       {"--from", "", true, {"search", "yearly"}},
       {"--to", "", true, {"search", "yearly"}},
@@ -177,18 +201,23 @@ Arguments ReadArguments(const std::vector<std::string>& words) {
       continue;
     }
     if (!word.starts_with("--")) {
-      // One letter, or letters without values run together (-3m).
+      // One letter, or letters run together (-3m); a letter that takes a
+      // value takes the rest of the word (-A2, -yB-6), else the next word.
       std::vector<GivenOption> letters;
       for (size_t k = 1; k < word.size(); ++k) {
         const Option* option = FindOption(std::string{'-', word[k]});
-        if (!option || (option->valued && word.size() > 2)) {
+        if (!option) {
           letters = {{word, FindOption(word), {}, false}};
           break;
         }
         letters.push_back({std::string{'-', word[k]}, option, {}, false});
+        if (option->valued && k + 1 < word.size()) {
+          letters.back().value = word.substr(k + 1);
+          break;
+        }
       }
       for (GivenOption& given : letters) {
-        if (given.option && given.option->valued) {
+        if (given.option && given.option->valued && !given.value) {
           if (i + 1 < words.size())
             given.value = words[++i];
           else
@@ -202,6 +231,13 @@ Arguments ReadArguments(const std::vector<std::string>& words) {
     if (const size_t equals = word.find('='); equals != std::string::npos && equals > 2) {
       given.option = FindOption(std::string_view(word).substr(0, equals));
       given.value = word.substr(equals + 1);
+    }
+    if (given.option && given.option->name == "--color" && !given.value) {
+      // A bare --color means always, as for ls and grep; the choice may
+      // still follow as the next word.
+      const bool choiceFollows =
+          i + 1 < words.size() && (words[i + 1] == "auto" || words[i + 1] == "always" || words[i + 1] == "never");
+      given.value = choiceFollows ? words[++i] : "always";
     }
     if (given.option && given.option->valued && !given.value) {
       if (i + 1 < words.size())
@@ -235,12 +271,15 @@ void CheckCount(const Arguments& read, const Command& command) {
 }
 
 std::optional<int> NumberIn(std::string_view text, int low, int high) {
-  if (text.empty() || text.size() > 6 ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  const int value = std::stoi(std::string(text));
-  if (value < low || value > high) return std::nullopt;
+  const std::optional<int> value = wannianli::ParseWholeNumber(text);
+  if (!value || *value < low || *value > high) return std::nullopt;
   return value;
+}
+
+bool NumberLike(std::string_view text) {
+  static const std::regex kNumber("[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?");
+  const std::string folded = wannianli::FoldFullWidth(text);
+  return std::regex_match(folded, kNumber);
 }
 
 void UseCommonOptions(const Arguments& read, Context& context) {

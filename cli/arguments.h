@@ -28,6 +28,13 @@ struct BadInput {
 // else is kept.
 std::string Escaped(std::string_view text);
 
+// The first character of a text that a calendar file cannot carry, as
+// Escaped shows it (\x1b, \u0085, \xff): a control character other than the
+// tab and the line break (which a TEXT value holds, the line break escaped),
+// or a byte that is no part of a UTF-8 character.  Nothing when every
+// character can be carried.
+std::optional<std::string> UncarriedIn(std::string_view text);
+
 // A text typed by the user, in quotes and Escaped; a long one is cut after
 // its first 40 characters, with … for the rest.
 std::string Quoted(std::string_view text);
@@ -78,7 +85,9 @@ struct Arguments {
 };
 
 // Reads options (--name, --name=value, --name value, -h, -3, -y, -m, and
-// letters run together such as -3m; "--" ends the options) and positional
+// letters run together such as -3m, a letter's value in the same word or the
+// next, -A2 or -A 2; a bare --color is --color=always; "--" ends the
+// options) and positional
 // arguments, anywhere on the line.  Nothing is rejected yet: the command is
 // known only when every word has been read (see CheckOptions).
 Arguments ReadArguments(const std::vector<std::string>& words);
@@ -91,8 +100,14 @@ void CheckOptions(const Arguments& read, const Command& command);
 // Rejects too few or too many positional arguments.
 void CheckCount(const Arguments& read, const Command& command);
 
-// A whole number written with digits only, in [low, high].
+// A whole number written with digits only (ASCII or full-width, read by
+// wannianli::ParseWholeNumber), in [low, high].
 std::optional<int> NumberIn(std::string_view text, int low, int high);
+
+// Whether a word is meant as a number though it may be none that nongli
+// reads: digits with a sign, a decimal point or an exponent (+2026, 2026.0,
+// 1e4), or too many digits; so that a message speaks of the number.
+bool NumberLike(std::string_view text);
 
 // One run of nongli: where it runs and what the options of every command
 // have decided.
@@ -121,5 +136,6 @@ struct Context {
 // name that follows.
 void UseCommonOptions(const Arguments& read, Context& context);
 
-// --color=auto|always|never: whether the calendar views are coloured.
+// --color=auto|always|never (--color alone: always): whether the calendar
+// views are coloured.
 bool UseColor(const Arguments& read, const Surroundings& surroundings);

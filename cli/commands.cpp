@@ -19,7 +19,7 @@ struct Entry {
 // options (arguments.cpp).
 const std::vector<Entry>& Commands() {
   static const std::vector<Entry> commands = {
-      {{"table", "nongli table YEAR [--json]", 1, 1}, TableCommand},
+      {{"table", "nongli table YEAR [--tsv | --json]", 1, 1}, TableCommand},
       {{"terms", "nongli terms YEAR [--json]", 1, 1}, TermsCommand},
       {{"lunar", "nongli lunar DATE [--json]", 1, 1}, LunarCommand},
       {{"solar", "nongli solar LUNAR-DATE [--leap] [--json]", 1, 1}, SolarCommand},
@@ -41,7 +41,9 @@ const std::vector<Entry>& Commands() {
 // nongli, nongli YEAR, nongli YEAR MONTH (or MONTH YEAR), -3 and -y.
 const Entry& Views() {
   static const Entry views{
-      {std::string(kViews), "nongli [-3 | -y] [-m] [YEAR [MONTH] | MONTH YEAR] [--color=WHEN]", 0, 2}, CalendarCommand};
+      {std::string(kViews),
+       "nongli [-1 | -3 | -y] [-A N] [-B N] [-m | -M] [-j] [YEAR [MONTH] | MONTH YEAR] [--color[=WHEN]]", 0, 2},
+      CalendarCommand};
   return views;
 }
 
@@ -62,7 +64,7 @@ const Entry* FindCommand(std::string_view name) {
 // The views take numbers only: a first word that is none is a command that
 // nongli does not have, or one written after its arguments.
 void CheckViewWords(const Arguments& read) {
-  if (read.positional.empty() || NumberIn(read.positional[0], 0, 999999)) return;
+  if (read.positional.empty() || NumberLike(read.positional[0])) return;
   for (const std::string& word : read.positional)
     if (const Entry* entry = FindCommand(word))
       Reject("the command " + Quoted(word) + " must come before its arguments; usage: " + entry->command.usage);
@@ -114,6 +116,10 @@ Outcome RunNongli(const std::vector<std::string>& arguments, const Surroundings&
   try {
     Outcome outcome = Dispatch(arguments, context);
     if (outcome.status == 2) outcome.out.clear();
+    // Every message says which program and command it comes from.
+    if (!outcome.message.empty() && !outcome.message.starts_with("nongli"))
+      outcome.message =
+          (context.commandName.empty() ? "nongli" : "nongli " + context.commandName) + ": " + outcome.message;
     outcome.message = Escaped(outcome.message);
     return outcome;
   } catch (const BadInput& bad) {

@@ -65,7 +65,18 @@ std::string OutsideText(const wannianli::LunarDate& date, wannianli::NoDay reaso
 
 Outcome TableCommand(const Arguments& read, Context& context) {
   const int year = ReadYear(read.positional[0]);
+  if (read.Has("--tsv") && read.Has("--json")) Reject("--tsv and --json are two forms of the output; give one of them");
   const std::vector<wannianli::DayInfo> days = DescribeYear(year, context.scale);
+  if (read.Has("--tsv")) {
+    // For scripts: the parts of the line apart, a tab between two, the
+    // term's column empty on a day without one.
+    std::string out;
+    for (const wannianli::DayInfo& day : days) {
+      const TableLine line = TableLineOf(day, context.script);
+      out += line.date + '\t' + line.weekday + '\t' + line.lunar + '\t' + line.term + '\n';
+    }
+    return {0, out, {}};
+  }
   if (!read.Has("--json")) {
     std::string out;
     out.reserve(days.size() * 64);
@@ -92,9 +103,11 @@ Outcome TermsCommand(const Arguments& read, Context& context) {
   }
   std::string out;
   for (const wannianli::SolarTerm& term : terms) {
-    // Where only the day is printed: the day, 时刻不详 and no Julian Day.
-    char julianDay[64];
-    std::snprintf(julianDay, sizeof julianDay, "%.6f", term.julianDay);
+    // The Julian Day of the instant, as the JSON's julianDay (in the time
+    // scale of the reckoning, not China's civil time).  Where only the day
+    // is printed: the day, 时刻不详 and no Julian Day.
+    char julianDay[64] = "-";
+    if (term.timeKnown) std::snprintf(julianDay, sizeof julianDay, "%.6f", wannianli::JulianDayOf(*term.moment));
     out += std::to_string(term.index) + '\t' + std::string(wannianli::SolarTermName(term.index, context.script)) +
            '\t' +
            (term.timeKnown

@@ -201,7 +201,5 @@ Outcome HoursCommand(const Arguments& read, Context&) {
   const sys_days date = ReadDate(read.positional[0]);
   const std::vector<std::string> names = HourNames(wannianli::DayGanzhi(date));
   if (read.Has("--json")) return {0, JsonText(Versioned({{"date", DateKeyText(date)}, {"hours", names}})), {}};
-  std::string text;
-  for (const std::string& name : names) text += name + ' ';
-  return {0, text + '\n', {}};
+  return {0, Joined(names, " ") + '\n', {}};
 }

@@ -22,14 +22,17 @@ std::map<std::string_view, std::string> MakeHelps() {
   return {
       {"table", "The year table of YEAR (" + years +
                     "): one line per day with the date, the weekday, the\n"
-                    "lunar year, month and day, and the solar term of the day (空空 when none falls on it).\n\n" +
+                    "lunar year, month and day, and the solar term of the day (空空 when none falls on it).\n\n"
+                    "  --tsv    for scripts: the four parts apart, a tab between two, the term empty on a\n"
+                    "           day without one (2012-01-01<TAB>日<TAB>辛卯(兔)年腊月初八<TAB>)\n" +
                     JsonHelp() +
                     "\nExamples:\n"
                     "  nongli table 2012              366 lines, the first 2012-01-01日辛卯(兔)年腊月初八空空\n"
                     "  nongli table 2033 | grep 闰    the days of the leap month\n"},
       {"terms", "The 24 solar terms of YEAR (" + years +
                     "), 小寒 to 冬至, one per line: index 0-23, name,\n"
-                    "local date and time (yyyy-mm-dd hh:mm:ss) and local Julian day, separated by tabs.\n"
+                    "local date and time (yyyy-mm-dd hh:mm:ss) and the Julian Day of the instant (as\n"
+                    "julianDay in JSON), separated by tabs.\n"
                     "Local time is China's zone time of 120°E (UTC+8) from 1928 on, Beijing's local mean time\n"
                     "(UTC+7:45:40) before.  In JSON each term's local time is written with its offset\n"
                     "(2024-01-06T04:50:10+08:00) and julianDay is the Julian Day of the instant.\n\n" +
@@ -110,7 +113,9 @@ std::map<std::string_view, std::string> MakeHelps() {
        "holiday-cn project publishes, one file per year, e.g. 2027.json) into\n"
        "$XDG_DATA_HOME/wannianli/holidays/ (~/.local/share/wannianli/holidays/) or into\n"
        "wannianli/holidays/ under a folder of $XDG_DATA_DIRS; it replaces the built-in notice of\n"
-       "its year.  A file that cannot be read is reported on standard error and ignored.\n"
+       "its year.  The file must be named for its year: a file whose \"year\" is not the year of its\n"
+       "name, any other *.json there (notes.json), and a file whose names hold control characters\n"
+       "are reported on standard error and ignored, as is a file that cannot be read.\n"
        "Exit status 1, with a message on standard error, when no notice for YEAR is known.\n\n" +
            JsonHelp() + "\nExamples:\n  nongli holidays 2026\n  nongli holidays 2025 --json\n"},
       {"yearly",
@@ -127,7 +132,7 @@ std::map<std::string_view, std::string> MakeHelps() {
        "  --next-day      a missing 30th falls on 初一 of the next month instead\n"
        "  --ics           an iCalendar file, one all-day event per year (stable UIDs: importing\n"
        "                  again updates the events)\n"
-       "  --summary TEXT  the title of the events of --ics\n" +
+       "  --summary TEXT  the title of the events of --ics (no control characters)\n" +
            JsonHelp() +
            "\nExamples:\n"
            "  nongli yearly 三月初五 --from 2025 --to 2027   2025-04-02, 2026-04-21, 2027-04-11\n"
@@ -172,6 +177,7 @@ std::string GeneralHelpText() {
          "  nongli YEAR MONTH               one month (MONTH YEAR too, as cal takes it)\n"
          "  nongli YEAR                     the twelve months of a year\n"
          "  nongli -3 [YEAR MONTH]          the month before, the month and the month after\n"
+         "  nongli -1 [YEAR MONTH]          one month (the default)\n"
          "  nongli -y [YEAR]                the twelve months of this year (or of YEAR)\n"
          "  nongli day DATE [--time T]      everything about one day, its almanac (黄历) too\n"
          "  nongli lunar DATE               the lunar date of a Gregorian date\n"
@@ -179,7 +185,7 @@ std::string GeneralHelpText() {
          "  nongli bazi DATE [HOUR]         stems and branches of year, month, day (and double-hour 1-12)\n"
          "  nongli hours DATE               stems and branches of the day's twelve double-hours\n"
          "  nongli search QUERY [--from DATE] [--to DATE]  dates whose year, month and day carry QUERY\n"
-         "  nongli table YEAR               one line per day of the year\n"
+         "  nongli table YEAR [--tsv]       one line per day of the year\n"
          "  nongli terms YEAR               the 24 solar terms with their local time\n"
          "  nongli ics YEAR [YEAR2]         iCalendar file of solar terms, lunar days and festivals\n"
          "  nongli holidays YEAR            the days off (休) and working days (班) of the year's notice\n"
@@ -188,15 +194,20 @@ std::string GeneralHelpText() {
          "  nongli moon YEAR [MONTH]        the Moon's phases (朔 上弦 望 下弦) with their local time\n"
          "\n"
          "Options:\n"
+         "  -1, --one           one month (the views; the default)\n"
          "  -3, --three         three months side by side (the views)\n"
          "  -y, --year          a whole year, this one without YEAR (the views)\n"
-         "  -m, --monday        weeks begin on Monday (the views)\n"
+         "  -A N, --after N     N more months after those shown (negative: N fewer) (the views)\n"
+         "  -B N, --before N    N more months before those shown (negative: N fewer) (the views)\n"
+         "  -m, -M, --monday    weeks begin on Monday (the views; -M as in Debian's cal, where -m\n"
+         "                      takes a month)\n"
+         "  -j, --day-of-year   days numbered from 1 January (the views)\n"
          "  --json              one JSON document (table, terms, lunar, solar, bazi, hours, search, day,\n"
          "                      holidays, yearly, moon);\n"
          "                      its shape is the JSON Schema " NONGLI_SCHEMA_PATH
          "\n"
-         "  --color=WHEN        auto (default: on a terminal unless NO_COLOR is set or TERM is dumb),\n"
-         "                      always or never;\n"
+         "  --color[=WHEN]      auto (default: on a terminal unless NO_COLOR is set or TERM is dumb),\n"
+         "                      always (--color alone) or never;\n"
          "                      today in reverse video, solar terms and 春节 in red, the marks of\n"
          "                      days off (休) green and of working days (班) yellow\n"
          "  --ut                universal time: each term and new moon moved by ΔT (about a minute\n"
@@ -213,20 +224,22 @@ std::string GeneralHelpText() {
          "Options may come before or after the command and its arguments; an option that a command\n"
          "does not take is refused with the commands that take it.\n"
          "\n"
-         "Dates are written 2012-4-1, 2012-04-01 or 2012年4月1日; years run from " +
+         "Dates are written 2012-4-1, 2012-04-01 or 2012年4月1日, numbers in ASCII or full-width\n"
+         "digits (２０１２－４－１, --time １２：３０：００); years run from " +
          YearsText() +
          ".  Dates are\n"
          "proleptic Gregorian: the Gregorian calendar is carried back before 1582 and no days are\n"
          "missing in 1752 (unlike cal, which switches to the Julian calendar there).\n" +
          MonthNames() + PillarRules() +
-         "The year view and -3 lay as many months side by side as the terminal is wide (its size,\n"
-         "else COLUMNS).\n"
+         "The year view, -3, -A and -B lay as many months side by side as the terminal is wide (its\n"
+         "size, else COLUMNS).\n"
          "Exit status: 0 done, 1 nothing found or a write error, 2 bad input.\n"
          "\n"
          "Examples:\n"
          "  nongli 2012 5\n"
          "  nongli 12 2026 -m\n"
          "  nongli -3\n"
+         "  nongli -B 1 -A 2 2026 5         April to July 2026\n"
          "  nongli day 2012-12-21\n"
          "  nongli search \"壬辰年 壬子月 丙辰日\" --from 2000-1-1\n"
          "  nongli ics 2024 > nongli.ics\n"

@@ -21,12 +21,49 @@ using texts::Say;
 
 using namespace std::chrono;
 
-// An all-day event of the lunar calendar, its UID the day and `kind`, which
-// keeps the UIDs of one day apart.
-void DayEvent(icalendar::Writer& out, sys_days day, std::string_view kind, std::string_view summary,
+// An all-day event of the lunar calendar on `day`, its UID `name` (what the
+// event is, see EventName) in the programs' domain.
+void DayEvent(icalendar::Writer& out, sys_days day, std::string_view name, std::string_view summary,
               std::string_view description, std::string_view category) {
-  out.Event(day, icalendar::BasicDate(day) + '-' + std::string(kind) + std::string(icalendar::kUidDomain), summary,
-            description, category);
+  out.Event(day, std::string(name) + std::string(icalendar::kUidDomain), summary, description, category);
+}
+
+// The festivals in the UIDs, by their pinyin, in the order of
+// wannianli::Festival.
+constexpr std::string_view kFestivalKeys[] = {"chuxi",    "chunjie",   "yuanxiao", "longtaitou", "duanwu",
+                                              "qixi",     "zhongyuan", "zhongqiu", "chongyang",  "laba",
+                                              "xiaonian", "yuandan",   "laodong",  "guoqing",    "qingming"};
+
+// A lunar month in the UIDs: the lunar year, the month's number and leap
+// for a leap month, e.g. lunar2023-leap02.
+std::string LunarMonthKey(int lunarYear, wannianli::LunarMonth month) {
+  char key[32];
+  std::snprintf(key, sizeof key, "lunar%d-%s%02d", lunarYear, month.leap ? "leap" : "", month.number);
+  return key;
+}
+
+// What an event is, not the day a reckoning puts it on, so that the same
+// event keeps its UID in every reckoning and a file written with --ut or
+// --historical updates the events of one written without:
+//   a solar term by the Gregorian year and its index, 2021-term23 (冬至);
+//   a lunar festival by its lunar year, lunar2021-zhongqiu; 元旦, 劳动节,
+//     国庆节 and 清明节 by the Gregorian year, 2021-qingming;
+//   a 初一 or 十五 by its lunar date, lunar2023-leap02-01;
+//   a full moon by its lunar month, lunar2021-08-fullmoon;
+//   a day by notice by its date, which the notice names, 20211001-holiday.
+std::string TermKey(sys_days day, int index) {
+  return std::to_string(int(year_month_day{day}.year())) + "-term" + std::to_string(index);
+}
+std::string FestivalKey(sys_days day, const wannianli::LunarDate& lunar, wannianli::Festival festival) {
+  const std::string_view name = kFestivalKeys[size_t(festival)];
+  const bool lunarFestival = festival <= wannianli::Festival::LittleNewYear;
+  return lunarFestival ? "lunar" + std::to_string(lunar.year) + '-' + std::string(name)
+                       : std::to_string(int(year_month_day{day}.year())) + '-' + std::string(name);
+}
+std::string LunarDayKey(const wannianli::LunarDate& lunar) {
+  char day[8];
+  std::snprintf(day, sizeof day, "-%02d", lunar.day);
+  return LunarMonthKey(lunar.year, lunar.month) + day;
 }
 
 constexpr std::string_view kProducer = "nongli " NONGLI_VERSION;
@@ -57,11 +94,11 @@ std::string YearEvents(int year, std::string_view stamp, const wannianli::Holida
     const std::optional<wannianli::DayInfo> day = wannianli::Describe(date, *holidays, scale);
     if (!day) continue;
     if (day->holiday)
-      DayEvent(out, date, "holiday", wannianli::HolidayText(*day->holiday, script),
+      DayEvent(out, date, icalendar::BasicDate(date) + "-holiday", wannianli::HolidayText(*day->holiday, script),
                texts::HolidayName(day->holiday->name, script),
                day->holiday->offDay ? Say("放假", script) : Say("调休上班", script));
     if (day->term) {
-      DayEvent(out, date, "term", wannianli::SolarTermName(day->term->index, script),
+      DayEvent(out, date, TermKey(date, day->term->index), wannianli::SolarTermName(day->term->index, script),
                day->term->timeKnown ? std::string(Say("交节时刻 ", script)) + SecondText(day->term->instant) + " " +
                                           CivilTimeName(*day->term->moment, script)
                                     : std::string(Say("交节时刻 ", script)) + std::string(Say("时刻不详", script)) +
@@ -69,21 +106,18 @@ std::string YearEvents(int year, std::string_view stamp, const wannianli::Holida
                Say("节气", script));
     }
     const std::string lunarDate = wannianli::LunarDateText(day->lunar, kMonthStyle, script);
-    for (size_t i = 0; i < day->festivals.size(); ++i) {
-      // The first festival of a day keeps the UID "festival"; the others are
-      // numbered from 2 in the calendar's order of festivals.
-      const std::string kind = i == 0 ? "festival" : "festival" + std::to_string(i + 1);
-      DayEvent(out, date, kind, wannianli::FestivalName(day->festivals[i], script), lunarDate, Say("节日", script));
-    }
+    for (const wannianli::Festival festival : day->festivals)
+      DayEvent(out, date, FestivalKey(date, day->lunar, festival), wannianli::FestivalName(festival, script), lunarDate,
+               Say("节日", script));
     if (day->festivals.empty() && (day->lunar.day == 1 || day->lunar.day == 15)) {
       const std::string monthAndDay = wannianli::LunarMonthName(day->lunar.month, kMonthStyle, script) +
                                       std::string(wannianli::LunarDayName(day->lunar.day, script));
-      DayEvent(out, date, "lunar", monthAndDay, lunarDate, Say("农历", script));
+      DayEvent(out, date, LunarDayKey(day->lunar), monthAndDay, lunarDate, Say("农历", script));
     }
     for (const wannianli::MoonPhaseEvent& phase : day->almanac.moonEvents) {
       if (phase.phase != wannianli::MoonPhase::FullMoon) continue;
       const std::string_view name = wannianli::MoonPhaseName(phase.phase, script);
-      DayEvent(out, date, "fullmoon", name,
+      DayEvent(out, date, LunarMonthKey(day->lunar.year, day->lunar.month) + "-fullmoon", name,
                std::string(name) + " " + MinuteText(phase.instant) + " " + CivilTimeName(phase.moment, script), "月相");
     }
   }

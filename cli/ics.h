@@ -21,9 +21,11 @@
 // time such as 20120521T100000Z.  The days and instants follow scale; names
 // and texts are written in script.
 // The days off and working days of `holidays` are all-day events too
-// (summary e.g. 国庆节 休 or 国庆节调休 班, UID yyyymmdd-holiday@…), and so
-// are the full moons (summary 望, category 月相, UID yyyymmdd-fullmoon@…, the
-// local time and its civil time in the description as a term's).
+// (summary e.g. 国庆节 休 or 国庆节调休 班), and so are the full moons (summary
+// 望, category 月相, the local time and its civil time in the description as
+// a term's).  A UID names the event, not its day (2021-term23, lunar2021-
+// zhongqiu, lunar2023-leap02-01, lunar2021-08-fullmoon, 20211001-holiday), so
+// that the same event has the same UID in every reckoning.
 void WriteLunarCalendarIcs(int first, int last, std::string_view stamp, const wannianli::Holidays& holidays,
                            wannianli::TimeScale scale, wannianli::Script script,
                            const std::function<void(std::string_view)>& write);

@@ -146,7 +146,8 @@ MonthCells CellsOf(const ViewDays& days, year_month yearMonth, const ViewStyle& 
     const wannianli::DayInfo& info = days.At(first + std::chrono::days{d});
     const size_t c = size_t(cells.firstColumn + d);
     cells.texts[c] = wannianli::CellTextOf(info, kMonthStyle, script);
-    cells.numbers[c] = std::to_string(d + 1);
+    cells.numbers[c] = std::to_string(
+        style.dayOfYear ? int((first - sys_days{yearMonth.year() / January / 1}).count()) + d + 1 : d + 1);
     cells.holidays[c] = info.holiday;
     const std::string dayText = std::to_string(d + 1) + std::string(texts::Say("日", script));
     for (const wannianli::Festival festival : info.festivals)
@@ -156,16 +157,15 @@ MonthCells CellsOf(const ViewDays& days, year_month yearMonth, const ViewStyle& 
   return cells;
 }
 
-// The widths of the grid's columns: each as wide as its own texts need when
-// compact, else all as wide as the widest.
-std::array<int, 7> ColumnWidths(const MonthCells& cells, bool compact) {
+// The widths of the grid's columns: each as wide as its own texts need, so
+// that a long text (闰二月) widens its column only.
+std::array<int, 7> ColumnWidths(const MonthCells& cells) {
   std::array<int, 7> widths{};
   widths.fill(kMinColumnWidth);
   for (size_t c = 0; c < 42; ++c) {
     int& w = widths[c % 7];
     w = std::max({w, DisplayWidth(cells.numbers[c]) + (cells.holidays[c] ? 2 : 0), DisplayWidth(cells.texts[c].text)});
   }
-  if (!compact) widths.fill(*std::max_element(widths.begin(), widths.end()));
   return widths;
 }
 
@@ -204,12 +204,11 @@ std::vector<Line> GridLines(const MonthCells& cells, const std::array<int, 7>& w
   return lines;
 }
 
-// The month as a block of lines.  compact: each grid column as wide as its own
-// texts need (so that three months fit side by side); otherwise all columns
-// as wide as the widest text of the month.
+// The month as a block of lines.  compact: without the footer, for months
+// side by side.
 Block MonthBlock(const ViewDays& days, year_month yearMonth, const ViewStyle& style, bool compact) {
   const MonthCells cells = CellsOf(days, yearMonth, style);
-  const std::array<int, 7> widths = ColumnWidths(cells, compact);
+  const std::array<int, 7> widths = ColumnWidths(cells);
   int gridWidth = 6;
   for (int w : widths) gridWidth += w;
 
@@ -354,8 +353,12 @@ std::string YearView(int year, int columns, const ViewStyle& style) {
 
 std::string ThreeMonthsView(int year, int month, int columns, const ViewStyle& style) {
   const year_month middle{std::chrono::year{year}, std::chrono::month{unsigned(month)}};
+  return MonthsView(middle - months{1}, middle + months{1}, columns, style);
+}
+
+std::string MonthsView(year_month first, year_month last, int columns, const ViewStyle& style) {
   std::vector<year_month> shown;
-  for (const year_month m : {middle - months{1}, middle, middle + months{1}})
+  for (year_month m = first; m <= last; m += months{1})
     if (wannianli::InRange(m.year())) shown.push_back(m);
   const ViewDays days = DaysOfMonths(shown.front(), shown.back(), style);
   std::vector<Block> compact;

@@ -39,15 +39,23 @@ const std::string& DateFormsText() {
   return forms;
 }
 
+// What is wrong with a number that is none that nongli reads: a sign, a
+// point or an exponent, which a year or month is written without.
+std::string NumberAdvice(const std::string& text) {
+  return NumberLike(text) && !wannianli::ParseWholeNumber(text) && text.find_first_of("+-.,eE") != std::string::npos
+             ? "; write it with digits only"
+             : "";
+}
+
 int ReadYear(const std::string& text) {
   const auto year = NumberIn(text, kFirstYear, kLastYear);
-  if (!year) Reject(Quoted(text) + " is not a year from " + YearsText());
+  if (!year) Reject(Quoted(text) + " is not a year from " + YearsText() + NumberAdvice(text));
   return *year;
 }
 
 int ReadMonth(const std::string& text) {
   const auto month = NumberIn(text, 1, 12);
-  if (!month) Reject(Quoted(text) + " is not a month; give a month from 1 to 12");
+  if (!month) Reject(Quoted(text) + " is not a month; give a month from 1 to 12" + NumberAdvice(text));
   return *month;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -205,6 +206,41 @@ std::optional<sys_days> IsoDate(const std::string& text) {
   return sys_days{date};
 }
 
+// The first character of a name that a line of text cannot show as itself:
+// a control character (C0, DEL, C1), a line or paragraph separator, or a
+// mark that turns the direction of the text around (U+061C, U+200E, U+200F,
+// U+202A .. U+202E, U+2066 .. U+2069).  The name is valid UTF-8 (the JSON
+// reader makes sure of that).  Nothing when every character shows.
+std::optional<char32_t> Unshowable(std::string_view name) {
+  for (size_t i = 0; i < name.size();) {
+    const auto lead = static_cast<unsigned char>(name[i]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    for (size_t k = 1; k < length && i + k < name.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(name[i + k]) & 0x3F);
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F || c == 0x2028 ||
+        c == 0x2029 || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+      return c;
+    i += length;
+  }
+  return std::nullopt;
+}
+
+// The year a notice file is named for: the digits of YEAR.json (2027.json);
+// nothing for any other name.
+std::optional<int> YearOfName(std::string_view path) {
+  const std::string_view name = path.substr(path.find_last_of('/') + 1);
+  constexpr std::string_view kJson = ".json";
+  if (!name.ends_with(kJson)) return std::nullopt;
+  const std::string_view digits = name.substr(0, name.size() - kJson.size());
+  if (digits.empty() || digits.size() > 4 ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  int year = 0;
+  for (const char c : digits) year = year * 10 + (c - '0');
+  return year;
+}
+
 }  // namespace
 
 // The built-in notices are the constant table itself: a default Holidays
@@ -279,6 +315,12 @@ std::optional<Holidays::Problem> Holidays::AddText(std::string_view text, const 
   const std::optional<int> noticeYear = yearValue == document.end() ? std::nullopt : WholeNumber(*yearValue, 1, 9999);
   if (!noticeYear)
     return Problem{path, lines.LineOf(yearValue == document.end() ? "" : "/year"), "\"year\" is not a year"};
+  // A file named for one year that holds the notice of another would put
+  // the notice in the wrong place and leave its own year unknown.
+  if (const std::optional<int> named = YearOfName(path); named && *named != *noticeYear)
+    return Problem{path, lines.LineOf("/year"),
+                   "\"year\" is " + std::to_string(*noticeYear) + " but the file is named " + std::to_string(*named) +
+                       ".json; name it " + std::to_string(*noticeYear) + ".json or correct its \"year\""};
   const auto daysValue = document.find("days");
   if (daysValue == document.end() || !daysValue->is_array())
     return Problem{path, lines.LineOf(daysValue == document.end() ? "" : "/days"), "\"days\" is not a list"};
@@ -293,6 +335,12 @@ std::optional<Holidays::Problem> Holidays::AddText(std::string_view text, const 
     const auto offDay = item.find("isOffDay");
     if (name == item.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
       return Problem{path, itemLine, "a day has no \"name\""};
+    if (const std::optional<char32_t> c = Unshowable(name->get_ref<const std::string&>())) {
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", unsigned(*c));
+      return Problem{path, lines.LineOf(itemPath + "/name"),
+                     std::string("a day's \"name\" holds ") + code + ", a character that a line of text cannot show"};
+    }
     if (date == item.end() || !date->is_string()) return Problem{path, itemLine, "a day has no \"date\""};
     const std::string& dateText = date->get_ref<const std::string&>();
     const int dateLine = lines.LineOf(itemPath + "/date");
@@ -360,13 +408,20 @@ Holidays LoadHolidays(const std::function<void(const Holidays::Problem&)>& repor
       continue;
     }
     std::vector<fs::path> files;
+    std::vector<fs::path> misnamed;
     for (fs::directory_iterator entry(notices, error), end; !error && entry != end; entry.increment(error))
-      if (entry->path().extension() == ".json") files.push_back(entry->path());
+      if (entry->path().extension() == ".json")
+        (YearOfName(entry->path().string()) ? files : misnamed).push_back(entry->path());
     if (error) {
       tell({notices.string(), 0, "cannot be listed: " + error.message()});
       continue;
     }
     std::sort(files.begin(), files.end());
+    std::sort(misnamed.begin(), misnamed.end());
+    // Each notice is the file of its year; any other *.json there is no
+    // notice, and is not read as one.
+    for (const fs::path& path : misnamed)
+      tell({path.string(), 0, "is not named YEAR.json, for the year of its notice (e.g. 2027.json)"});
     for (const fs::path& path : files)
       if (const auto problem = holidays.AddFile(path.string())) tell(*problem);
   }

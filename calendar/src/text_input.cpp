@@ -152,6 +152,14 @@ std::string FoldFullWidth(std::string_view text) {
   return folded;
 }
 
+std::optional<int> ParseWholeNumber(std::string_view text) {
+  const std::string folded(Trimmed(FoldFullWidth(text)));
+  std::string_view rest = folded;
+  const std::optional<int> number = TakeNumber(rest, 1, 9);
+  if (!number || !rest.empty()) return std::nullopt;
+  return number;
+}
+
 std::optional<year_month_day> ParseDateNumbers(std::string_view text) {
   const std::optional<TypedNumbers> numbers = DateNumbers(text, true);
   if (!numbers || numbers->year > 32767) return std::nullopt;
@@ -170,7 +178,9 @@ std::optional<year_month> ParseMonth(std::string_view text) {
   return year{numbers->year} / month{numbers->month};
 }
 
-std::optional<seconds> ParseTimeOfDay(std::string_view text) {
+std::optional<seconds> ParseTimeOfDay(std::string_view typed) {
+  const std::string folded = FoldFullWidth(typed);
+  std::string_view text = folded;
   const std::optional<int> h = TakeNumber(text, 1, 2);
   const bool minutesFollow = h && Consume(text, ":");
   const std::optional<int> m = minutesFollow ? TakeNumber(text, 2, 2) : std::nullopt;

@@ -132,6 +132,20 @@ TEST(Holidays, ANoticeFromAFileAndBadFiles) {
       {"{\"year\": 2028, \"days\": [\"\xff\"]}", 1,
        "syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"\xff'"},
       {deep.c_str(), 1, "nested too deeply"},
+      // A name that a line of text cannot show: an escape sequence, a NUL, a
+      // turn of the text's direction.
+      {"{\"year\": 2028, \"days\": [{\"date\": \"2028-01-26\",\n\"name\": \"\\u001b[31mX\\u202e\", \"isOffDay\": "
+       "true}]}",
+       2, "a day's \"name\" holds U+001B, a character that a line of text cannot show"},
+      {"{\"year\": 2028, \"days\": [{\"name\": \"a\\u0000b\", \"date\": \"2028-01-26\", \"isOffDay\": true}]}", 1,
+       "a day's \"name\" holds U+0000, a character that a line of text cannot show"},
+      {"{\"year\": 2028, \"days\": [{\"name\": \"春节\\u202e\", \"date\": \"2028-01-26\", \"isOffDay\": true}]}", 1,
+       "a day's \"name\" holds U+202E, a character that a line of text cannot show"},
+      {"{\"year\": 2028, \"days\": [{\"name\": \"春节\\u0085\", \"date\": \"2028-01-26\", \"isOffDay\": true}]}", 1,
+       "a day's \"name\" holds U+0085, a character that a line of text cannot show"},
+      // The notice of another year than the file's name says.
+      {"{\"days\": [],\n\"year\": 2027}", 2,
+       "\"year\" is 2027 but the file is named 2028.json; name it 2027.json or correct its \"year\""},
   };
   for (const auto& b : bad) {
     SCOPED_TRACE(b.text);
@@ -160,6 +174,12 @@ TEST(Holidays, TheDataDirectories) {
         R"({"year": 2027, "days": [{"name": "元旦", "date": "2027-01-02", "isOffDay": true}]})");
   write(system / "wannianli/holidays/2028.json", "{\"year\": 2028,\n\"days\": [oops]}");
   write(system / "wannianli/holidays/notes.txt", "not a notice");
+  // A notice under a name that is no year, and one that says another year
+  // than its name: neither counts, and the built-in 2026 stays whole.
+  write(system / "wannianli/holidays/notes.json",
+        R"({"year": 2029, "days": [{"name": "元旦", "date": "2029-01-01", "isOffDay": true}]})");
+  write(system / "wannianli/holidays/2030.json",
+        R"({"year": 2026, "days": [{"name": "元旦", "date": "2026-01-01", "isOffDay": true}]})");
   // A folder that is there and cannot be read (a link to itself), one that is
   // no folder, and one that is not there at all.
   const fs::path looped = root / "looped", plain = root / "plain", missing = root / "missing";
@@ -179,16 +199,25 @@ TEST(Holidays, TheDataDirectories) {
   EXPECT_FALSE(h.Of(Day(2027, 1, 2)));
   EXPECT_FALSE(h.Knows(2028));
   EXPECT_TRUE(h.Knows(2026));
-  // The folders are read from the last to the first.
-  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_GT(h.DaysOf(2026).size(), 1u);
+  EXPECT_FALSE(h.Knows(2029));
+  EXPECT_FALSE(h.Knows(2030));
+  // The folders are read from the last to the first; in a folder the
+  // misnamed files first, then the notices in the order of their names.
+  ASSERT_EQ(problems.size(), 5u);
   EXPECT_EQ(problems[0].path, (plain / "wannianli" / "holidays").string());
   EXPECT_EQ(problems[0].line, 0);
   EXPECT_EQ(problems[0].reason, "is not a folder");
   EXPECT_EQ(problems[1].path, (looped / "wannianli" / "holidays").string());
   EXPECT_EQ(problems[1].line, 0);
   EXPECT_TRUE(problems[1].reason.starts_with("cannot be read: ")) << problems[1].reason;
-  EXPECT_TRUE(problems[2].path.ends_with("2028.json"));
-  EXPECT_EQ(problems[2].line, 2);
+  EXPECT_TRUE(problems[2].path.ends_with("notes.json"));
+  EXPECT_EQ(problems[2].line, 0);
+  EXPECT_EQ(problems[2].reason, "is not named YEAR.json, for the year of its notice (e.g. 2027.json)");
+  EXPECT_TRUE(problems[3].path.ends_with("2028.json"));
+  EXPECT_EQ(problems[3].line, 2);
+  EXPECT_TRUE(problems[4].path.ends_with("2030.json"));
+  EXPECT_TRUE(problems[4].reason.starts_with("\"year\" is 2026 but the file is named 2030.json")) << problems[4].reason;
 }
 
 TEST(Anniversaries, ByTheLunarCalendar) {

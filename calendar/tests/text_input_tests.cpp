@@ -51,6 +51,20 @@ TEST(TypedText, DatesWithSlashesDotsAndFullWidthDigits) {
     EXPECT_EQ(ParseDate(text), std::nullopt) << text;
 }
 
+// One reader of numbers for years, months and hours, and times of day, in
+// either width.
+TEST(TypedText, WholeNumbersAndTimesInEitherWidth) {
+  const std::pair<const char*, std::optional<int>> numbers[] = {
+      {"2026", 2026}, {"２０２６", 2026}, {" １２\u3000", 12}, {"0007", 7},    {"999999999", 999999999},
+      {"", {}},       {"1000000000", {}}, {"+2026", {}},       {"2026.0", {}}, {"-1", {}},
+      {"2０2 6", {}}, {"\ufeff2026", {}}, {"２０２６年", {}},  {"12a", {}},
+  };
+  for (const auto& [text, number] : numbers) EXPECT_EQ(ParseWholeNumber(text), number) << text;
+  EXPECT_EQ(ParseTimeOfDay("１２：３０：００"), hours{12} + minutes{30});
+  EXPECT_EQ(ParseTimeOfDay("９：０５"), hours{9} + minutes{5});
+  EXPECT_EQ(ParseTimeOfDay("２４：００"), std::nullopt);
+}
+
 TEST(TypedText, DateNumbersAsTypedForMessages) {
   const struct {
     const char* text;

@@ -497,6 +497,20 @@ TEST(NongliCalHabits, MonthYearThreeMonthsWholeYearAndMonday) {
       {{"-m", "12", "2026"}, {"2026", "12", "--monday"}},
       {{"-3m"}, {"-m", "-3", "2012", "5"}},
       {{"-my", "2012"}, {"2012", "-m", "--year"}},
+      // The letters of Debian's cal: -M Monday first, -1 one month, -A and
+      // -B months after and before (in the same word or the next; negative
+      // ones take months off), a bare --color meaning always.
+      {{"-M", "12", "2026"}, {"-m", "12", "2026"}},
+      {{"-1"}, {}},
+      {{"-1", "2012", "5"}, {"2012", "5"}},
+      {{"-A", "1", "-B", "1", "2012", "5"}, {"-3", "2012", "5"}},
+      {{"-A1", "-B1"}, {"-3"}},
+      {{"-3", "-A0", "-B", "0"}, {"-3"}},
+      {{"-3", "-A-1", "-B-1"}, {"2012", "5"}},
+      {{"--after=1", "--before", "1", "2012", "5"}, {"-3", "2012", "5"}},
+      {{"--color", "2012", "5"}, {"--color=always", "2012", "5"}},
+      {{"2012", "5", "--color"}, {"--color=always", "2012", "5"}},
+      {{"--color", "never", "2012", "5"}, {"2012", "5"}},
   };
   for (const auto& c : alike) {
     SCOPED_TRACE(Joined(c.arguments));
@@ -504,6 +518,34 @@ TEST(NongliCalHabits, MonthYearThreeMonthsWholeYearAndMonday) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, Nongli(c.same, {{"COLUMNS", "120"}}).out);
   }
+
+  // -A and -B around a month or a year, as many side by side as fit; the
+  // calendar's first and last months have no neighbour outside it.
+  const struct {
+    Words arguments;
+    int columns;
+    std::vector<std::vector<std::string>> rows;
+  } more[] = {
+      {{"-A", "3", "2012", "11"}, 160, {{"2012年11月", "2012年12月", "2013年1月", "2013年2月"}}},
+      {{"-y", "-B2", "-A-10", "2013"}, 120, {{"2012年11月", "2012年12月", "2013年1月"}, {"2013年2月"}}},
+      {{"-B", "3", "1600", "2"}, 120, {{"1600年1月", "1600年2月"}}},
+      {{"-A", "5", "9999", "11"}, 120, {{"9999年11月", "9999年12月"}}},
+  };
+  for (const auto& c : more) {
+    SCOPED_TRACE(Joined(c.arguments) + " at " + std::to_string(c.columns));
+    const Finished run = Nongli(c.arguments, {{"COLUMNS", std::to_string(c.columns)}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(TitleRows(run.out), c.rows) << run.out;
+  }
+
+  // -j numbers the days from 1 January: 1 March 2012 is day 61 of a leap
+  // year, in the grid where 1 stands without -j.
+  const std::string march = Nongli({"2012", "3"}).out, marchDays = Nongli({"-j", "2012", "3"}).out;
+  EXPECT_EQ(ReadMonth(LinesOf(marchDays)).days.at(61).second, ReadMonth(LinesOf(march)).days.at(1).second);
+  EXPECT_EQ(ReadMonth(LinesOf(marchDays)).days.at(91).second, ReadMonth(LinesOf(march)).days.at(31).second);
+
+  // A long lunar text widens its own column only: 闰二月 on 22 March 2023.
+  EXPECT_EQ(WidestLine(Nongli({"2023", "3"}).out), 36);
 
   // -3: April, May and June side by side, or as many as fit.
   const struct {
@@ -561,8 +603,23 @@ TEST(NongliCalHabits, MonthYearThreeMonthsWholeYearAndMonday) {
       {{"-3", "2012"}, 2, "", "nongli: -3 shows three months around one; give YEAR MONTH, or nothing for this month\n"},
       {{"-y", "2012", "5"}, 2, "", "nongli: -y shows a whole year; give YEAR alone, or nothing for this year\n"},
       {{"-3", "-y"}, 2, "", "nongli: -3 shows three months and -y a whole year; give one of them\n"},
-      {{"12", "13"}, 2, "", "nongli: '12' is not a year from 1600 to 9999\n"},
-      {{"13", "2026"}, 2, "", "nongli: '13' is not a year from 1600 to 9999\n"},
+      {{"-1", "-3"}, 2, "", "nongli: -1 shows one month and -3 three months; give one of them\n"},
+      {{"-1", "2012"}, 2, "", "nongli: -1 shows one month; give YEAR MONTH, or nothing for this month\n"},
+      {{"-A", "x"}, 2, "", "nongli: --after 'x' is not a number of months; give a whole number from -1200 to 1200\n"},
+      {{"-B1201"},
+       2,
+       "",
+       "nongli: --before '1201' is not a number of months; give a whole number from -1200 to 1200\n"},
+      {{"-A", "-3", "-B", "-1", "2012", "5"},
+       2,
+       "",
+       "nongli: -A and -B leave no month of the calendar (years 1600 to 9999) to show\n"},
+      {{"-B", "1", "1600", "1", "--color=sometimes"},
+       2,
+       "",
+       "nongli: 'sometimes' is not a colour choice; give --color=auto, --color=always or --color=never\n"},
+      {{"12", "13"}, 2, "", "nongli: '13' is not a year from 1600 to 9999\n"},
+      {{"13", "2026"}, 2, "", "nongli: '13' is not a month; give a month from 1 to 12\n"},
       {{"12", "10000"}, 2, "", "nongli: '10000' is not a year from 1600 to 9999\n"},
   };
   for (const auto& c : refused) {
@@ -1032,6 +1089,47 @@ TEST(NongliHolidays, FilesOfTheDataFolders) {
   EXPECT_EQ(Nongli({"lunar", "2027-10-01"}, data).err, "");
 }
 
+// A file cannot lie about its year, a *.json that is no year's is no notice,
+// and a name that would put control characters on the screen or into a
+// calendar file makes its file refused: nothing of them reaches any output.
+TEST(NongliHolidays, FilesThatCannotBeShownOrLieAboutTheirYear) {
+  const DataFolder folder;
+  const auto notice = [](int year, const std::string& name) {
+    return "{\"year\": " + std::to_string(year) + ", \"days\": [{\"name\": \"" + name + "\", \"date\": \"" +
+           std::to_string(year) + "-10-01\", \"isOffDay\": true}]}";
+  };
+  const std::string lying = folder.Write("2027.json", notice(2026, "国庆节"));
+  const std::string notes = folder.Write("notes.json", notice(2026, "国庆节"));
+  const std::string escape = folder.Write("2028.json", notice(2028, "\\u001b[31mX\\u202e"));
+  const std::string nul = folder.Write("2029.json", notice(2029, "a\\u0000b"));
+  const Environment data = {{"XDG_DATA_HOME", folder.Root()}};
+
+  const Finished builtIn = Nongli({"holidays", "2026"});
+  const Finished run = Nongli({"holidays", "2026"}, data);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, builtIn.out);  // the built-in notice stays whole
+  EXPECT_TRUE(Contains(run.err, "nongli: " + lying +
+                                    ":1: \"year\" is 2026 but the file is named 2027.json; name it 2026.json or "
+                                    "correct its \"year\"; ignored\n"))
+      << run.err;
+  EXPECT_TRUE(Contains(run.err, "nongli: " + notes + ": is not named YEAR.json")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "nongli: " + escape + ":1: a day's \"name\" holds U+001B")) << run.err;
+  EXPECT_TRUE(Contains(run.err, "nongli: " + nul + ":1: a day's \"name\" holds U+0000")) << run.err;
+  EXPECT_EQ(Nongli({"holidays", "2027"}, data).status, 1);
+
+  for (const Words& words : std::vector<Words>{{"holidays", "2028"},
+                                               {"holidays", "2029", "--json"},
+                                               {"day", "2028-10-01"},
+                                               {"day", "2029-10-01", "--json"},
+                                               {"ics", "2028", "2029"}}) {
+    const Finished shown = Nongli(words, data);
+    EXPECT_FALSE(Contains(shown.out, "\x1b")) << Joined(words);
+    EXPECT_FALSE(Contains(shown.out, std::string(1, '\0'))) << Joined(words);
+    EXPECT_FALSE(Contains(shown.out, "u001b") || Contains(shown.out, "u0000")) << Joined(words);
+    EXPECT_FALSE(Contains(shown.out, "31mX")) << Joined(words);
+  }
+}
+
 // ------------------------------------------------------ lunar anniversaries
 
 // The Gregorian days of a lunar month and day year after year, by the
@@ -1219,7 +1317,7 @@ TEST(NongliCommands, PrintTheTextOfTheConversion) {
       {{"bazi", "2012-12-21", "1"}, 0, "壬辰年 壬子月 丙辰日 戊子时\n"},
       {{"bazi", "2012-12-21", "12"}, 0, "壬辰年 壬子月 丙辰日 己亥时\n"},
       {{"bazi", "2012-2-4"}, 0, "壬辰年 壬寅月 乙未日\n"},
-      {{"hours", "2012-12-19"}, 0, "甲子 乙丑 丙寅 丁卯 戊辰 己巳 庚午 辛未 壬申 癸酉 甲戌 乙亥 \n"},  // a 甲 day
+      {{"hours", "2012-12-19"}, 0, "甲子 乙丑 丙寅 丁卯 戊辰 己巳 庚午 辛未 壬申 癸酉 甲戌 乙亥\n"},  // a 甲 day
   };
   for (const auto& c : cases) {
     const Finished run = Nongli(c.arguments);
@@ -1231,11 +1329,11 @@ TEST(NongliCommands, PrintTheTextOfTheConversion) {
 
 TEST(NongliCommands, ALunarDateWithoutADaySaysWhy) {
   const Expected cases[] = {
-      {{"solar", "2024-1-30"}, 1, "", "甲辰年正月只有二十九天\n"},
-      {{"solar", "2012年2月30日"}, 1, "", "壬辰年二月只有二十九天\n"},
-      {{"solar", "2023-2-30", "--leap"}, 1, "", "癸卯年闰二月只有二十九天\n"},
-      {{"solar", "2024-4-1", "--leap"}, 1, "", "甲辰年没有闰四月\n"},
-      {{"solar", "2013-4-1", "--leap"}, 1, "", "癸巳年没有闰四月\n"},
+      {{"solar", "2024-1-30"}, 1, "", "nongli solar: 甲辰年正月只有二十九天\n"},
+      {{"solar", "2012年2月30日"}, 1, "", "nongli solar: 壬辰年二月只有二十九天\n"},
+      {{"solar", "2023-2-30", "--leap"}, 1, "", "nongli solar: 癸卯年闰二月只有二十九天\n"},
+      {{"solar", "2024-4-1", "--leap"}, 1, "", "nongli solar: 甲辰年没有闰四月\n"},
+      {{"solar", "2013-4-1", "--leap"}, 1, "", "nongli solar: 癸巳年没有闰四月\n"},
       // The lunar year 1599 from 1600-01-01 on, the lunar year 9999 up to 9999-12-31.
       {{"solar", "1599-11-16"}, 0, "1600-01-01\n", ""},
       {{"solar", "1599-12-30"}, 0, "1600-02-14\n", ""},
@@ -1263,6 +1361,12 @@ TEST(NongliCommands, TableAndTerms) {
   EXPECT_EQ(items[141], "2012-05-21一壬辰(龙)年闰四月初一空空");
   EXPECT_EQ(items[34], "2012-02-04六壬辰(龙)年正月十三立春");
   EXPECT_EQ(Count(Nongli({"table", "2013"}).out, "\n"), 365u);
+  // For scripts: the same parts, a tab apart, the term empty on most days.
+  const std::vector<std::string> tsv = Split(Nongli({"table", "2012", "--tsv"}).out, '\n', true);
+  ASSERT_EQ(tsv.size(), 366u);
+  EXPECT_EQ(tsv.front(), "2012-01-01\t日\t辛卯(兔)年腊月初八\t");
+  EXPECT_EQ(tsv[34], "2012-02-04\t六\t壬辰(龙)年正月十三\t立春");
+  EXPECT_EQ(Nongli({"table", "2012", "--tsv", "--json"}).status, 2);
 
   const Finished terms = Nongli({"terms", "2012"});
   ASSERT_EQ(terms.status, 0);
@@ -1276,6 +1380,13 @@ TEST(NongliCommands, TableAndTerms) {
     EXPECT_EQ(std::stoul(match[1]), i);
   }
   EXPECT_TRUE(lines[2].starts_with("2\t立春\t2012-02-04 18:2"));
+  // The Julian Day is the instant's, as the JSON gives it.
+  const nlohmann::json termsJson = JsonOf({"terms", "2012"})["terms"];
+  for (size_t i = 0; i < 24; ++i) {
+    char julianDay[64];
+    std::snprintf(julianDay, sizeof julianDay, "%.6f", termsJson[i]["julianDay"].get<double>());
+    EXPECT_TRUE(lines[i].ends_with(std::string("\t") + julianDay)) << lines[i];
+  }
   EXPECT_TRUE(lines[23].starts_with("23\t冬至\t2012-12-21 19:1"));
   // Each term falls on the day that the year table gives it.
   for (const std::string& line : lines) {
@@ -1292,7 +1403,7 @@ TEST(NongliCommands, TableAndTerms) {
 // alone reaches 500 years on, or to the last day covered.
 TEST(NongliCommands, SearchListsFoundDatesThenTheMessage) {
   const std::string all = "1713-01-03\n1772-12-19\n2012-12-21\n2072-12-06\n";
-  const std::string allFound = "找到 4 个日期（1600-01-01 至 2100-12-31）\n";
+  const std::string allFound = "nongli search: 找到 4 个日期（1600-01-01 至 2100-12-31）\n";
   const Expected cases[] = {
       {{"search", "壬辰年 壬子月 丙辰日"}, 0, all, allFound},
       {{"search", "壬辰年 壬子月 丙辰日 戊子时"}, 0, all, allFound},
@@ -1301,41 +1412,44 @@ TEST(NongliCommands, SearchListsFoundDatesThenTheMessage) {
       {{"search", "壬辰壬子丙辰", "--from", "2000-1-1", "--to=2020-1-1"},
        0,
        "2012-12-21\n",
-       "找到 1 个日期（2000-01-01 至 2020-01-01）\n"},
+       "nongli search: 找到 1 个日期（2000-01-01 至 2020-01-01）\n"},
       // Days of January before 立春 still carry the previous year's name.
       {{"search", "壬辰年 癸丑月 丙戌日", "--from", "2013-1-1", "--to", "2013-2-3"},
        0,
        "2013-01-20\n",
-       "找到 1 个日期（2013-01-01 至 2013-02-03）\n"},
-      {{"search", "壬辰年 甲子月 丙辰日"}, 1, "", "没有找到日期（1600-01-01 至 2100-12-31）\n"},
+       "nongli search: 找到 1 个日期（2013-01-01 至 2013-02-03）\n"},
+      {{"search", "壬辰年 甲子月 丙辰日"}, 1, "", "nongli search: 没有找到日期（1600-01-01 至 2100-12-31）\n"},
       {{"search", "壬辰年 壬子月 丙辰日", "--from", "1600-1-1", "--to", "1650-1-1"},
        1,
        "",
-       "没有找到日期（1600-01-01 至 1650-01-01）\n"},
+       "nongli search: 没有找到日期（1600-01-01 至 1650-01-01）\n"},
       // --from alone: 500 years, the 29th of February to the 28th.
       {{"search", "壬辰年 壬子月 丙辰日", "--from", "2000-1-1"},
        0,
        "2012-12-21\n2072-12-06\n2252-12-23\n2312-12-09\n2492-12-24\n",
-       "找到 5 个日期（2000-01-01 至 2499-12-31）\n"},
+       "nongli search: 找到 5 个日期（2000-01-01 至 2499-12-31）\n"},
       {{"search", "甲子丙子甲子", "--from", "2000-2-29"},
        0,
        "2104-12-27\n2164-12-12\n2344-12-29\n2404-12-14\n",
-       "找到 4 个日期（2000-02-29 至 2500-02-28）\n"},
+       "nongli search: 找到 4 个日期（2000-02-29 至 2500-02-28）\n"},
       {{"search", "甲子丙子甲子", "--from", "9800-1-1"},
        0,
        "9844-12-10\n",
-       "找到 1 个日期（9800-01-01 至 9999-12-31）\n"},
-      {{"search", "甲子丙子甲子", "--from", "9999-12-31"}, 1, "", "没有找到日期（9999-12-31 至 9999-12-31）\n"},
+       "nongli search: 找到 1 个日期（9800-01-01 至 9999-12-31）\n"},
+      {{"search", "甲子丙子甲子", "--from", "9999-12-31"},
+       1,
+       "",
+       "nongli search: 没有找到日期（9999-12-31 至 9999-12-31）\n"},
       // --to alone keeps the first day covered as the start.
       {{"search", "甲子丙子甲子", "--to", "1930-1-1"},
        0,
        "1624-12-23\n1684-12-08\n1864-12-25\n1924-12-11\n",
-       "找到 4 个日期（1600-01-01 至 1930-01-01）\n"},
+       "nongli search: 找到 4 个日期（1600-01-01 至 1930-01-01）\n"},
       // Options before the command as after it.
       {{"--from", "1900-1-1", "search", "甲子丙子甲子", "--to", "2100-12-31"},
        0,
        "1924-12-11\n",
-       "找到 1 个日期（1900-01-01 至 2100-12-31）\n"},
+       "nongli search: 找到 1 个日期（1900-01-01 至 2100-12-31）\n"},
   };
   for (const auto& c : cases) {
     const Finished run = Nongli(c.arguments);
@@ -1692,7 +1806,7 @@ TEST(NongliWriteErrors, AFullDiskOrAClosedOutputIsAFailureWithTheReason) {
       {{"table", "1599"}, 2, "", "nongli table: '1599' is not a year from 1600 to 9999\n"},
       {{"lunar", "bad"}, 2, "", "nongli lunar: 'bad' is not a date; "},
       {{"ics", "2024", "--json"}, 2, "", "nongli ics: '--json' is not available for ics; "},
-      {{"solar", "2024-1-30"}, 1, "", "甲辰年正月只有二十九天\n"},
+      {{"solar", "2024-1-30"}, 1, "", "nongli solar: 甲辰年正月只有二十九天\n"},
   };
   for (const auto& c : nothingWritten) {
     for (const char* output : {"/dev/full", "-"}) {
@@ -1765,8 +1879,8 @@ TEST(NongliOptions, EveryOptionAnywhere) {
        "nongli: '--leap' is not available for the month and year views; --leap goes with solar and yearly\n"},
       {{"lunar", "2012-1-1", "-x"}, "nongli lunar: unknown option '-x'; usage: nongli lunar DATE [--json]\n"},
       {{"-3x"},
-       "nongli: unknown option '-3x'; usage: nongli [-3 | -y] [-m] [YEAR [MONTH] | MONTH YEAR] "
-       "[--color=WHEN]\n"},
+       "nongli: unknown option '-3x'; usage: nongli [-1 | -3 | -y] [-A N] [-B N] [-m | -M] [-j] [YEAR [MONTH] | "
+       "MONTH YEAR] [--color[=WHEN]]\n"},
       {{"search", "甲子丙子甲子", "--from"},
        "nongli search: --from needs a value; usage: nongli search QUERY "
        "[--from DATE] [--to DATE] [--json]\n"},
@@ -1804,6 +1918,24 @@ TEST(NongliBadInput, ControlCharactersAndInvalidUtf8ShownEscaped) {
       {{"fr\x7fob"}, {}, "nongli: no command 'fr\\x7fob'; "},
       {{}, {{"NONGLI_TODAY", "\x1b]0;title\x07"}}, "nongli: NONGLI_TODAY='\\x1b]0;title\\x07' is not a date"},
       {{"ics", "2024"}, {{"SOURCE_DATE_EPOCH", "12\n3"}}, "nongli ics: SOURCE_DATE_EPOCH='12\\n3' is not a time stamp"},
+      // Characters that take no room are shown by their number.
+      {{"lunar", "\ufeff2024-1-1"}, {}, "nongli lunar: '\\ufeff2024-1-1' is not a date; "},
+      {{"lunar", "2024-1\u200b-1"}, {}, "nongli lunar: '2024-1\\u200b-1' is not a date; "},
+      // A calendar file cannot carry control characters or bytes that are no
+      // UTF-8: the title of its events is refused, never written.
+      {{"yearly", "三月初五", "--ics", "--summary", "\x1b[31mX", "--to", "2026"},
+       {},
+       "nongli yearly: --summary '\\x1b[31mX' holds \\x1b, which a calendar file cannot carry; "},
+      {{"yearly", "三月初五", "--ics", "--summary", "\x01\x7f"},
+       {},
+       "nongli yearly: --summary '\\x01\\x7f' holds \\x01, "},
+      {{"yearly", "三月初五", "--ics", "--summary", "a\rb"}, {}, "nongli yearly: --summary 'a\\rb' holds \\r, "},
+      {{"yearly", "三月初五", "--ics", "--summary", "\xff\xfe"},
+       {},
+       "nongli yearly: --summary '\\xff\\xfe' holds \\xff, "},
+      {{"yearly", "三月初五", "--ics", "--summary", "生日\xc2\x85"},
+       {},
+       "nongli yearly: --summary '生日\\u0085' holds \\u0085, "},
       // Readable text stays as it is, quotes and backslashes too.
       {{"lunar", "农历\"2012\\4\""}, {}, "nongli lunar: '农历\"2012\\4\"' is not a date; "},
   };
@@ -1815,6 +1947,43 @@ TEST(NongliBadInput, ControlCharactersAndInvalidUtf8ShownEscaped) {
     EXPECT_TRUE(run.err.ends_with("\n"));
     for (const char c : run.err.substr(0, run.err.size() - 1))
       EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << run.err;
+  }
+}
+
+// Numbers typed with a Chinese input method read as the same numbers
+// wherever a number is read; a word meant as a number that is none is told
+// so, not taken for a command.
+TEST(NongliNumbers, EitherWidthWhereverANumberIsReadAndMessagesAboutTheNumber) {
+  const std::pair<Words, Words> same[] = {
+      {{"table", "２０２６"}, {"table", "2026"}},
+      {{"2026", "１２"}, {"2026", "12"}},
+      {{"１２", "２０２６"}, {"12", "2026"}},
+      {{"bazi", "2024-1-1", "１"}, {"bazi", "2024-1-1", "1"}},
+      {{"day", "2024-1-1", "--time", "１２：３０：００"}, {"day", "2024-1-1", "--time", "12:30:00"}},
+      {{"yearly", "三月初五", "--from", "２０２６", "--to", "２０２７"},
+       {"yearly", "三月初五", "--from", "2026", "--to", "2027"}},
+      {{"moon", "２０２６", "３"}, {"moon", "2026", "3"}},
+      {{"ics", "２０２６"}, {"ics", "2026"}},
+  };
+  for (const auto& [fullWidth, ascii] : same) {
+    const Finished typed = Nongli(fullWidth), plain = Nongli(ascii);
+    EXPECT_EQ(typed.status, 0) << Joined(fullWidth) << ": " << typed.err;
+    EXPECT_EQ(typed.out, plain.out) << Joined(fullWidth);
+  }
+  const Expected refused[] = {
+      {{"99999999999999999999"}, 2, "", "nongli: '99999999999999999999' is not a year from 1600 to 9999\n"},
+      {{"+2026"}, 2, "", "nongli: '+2026' is not a year from 1600 to 9999; write it with digits only\n"},
+      {{"2026.0"}, 2, "", "nongli: '2026.0' is not a year from 1600 to 9999; write it with digits only\n"},
+      {{"2026", "3.0"}, 2, "", "nongli: '3.0' is not a month; give a month from 1 to 12; write it with digits only\n"},
+      {{"table", "1e4"}, 2, "", "nongli table: '1e4' is not a year from 1600 to 9999; write it with digits only\n"},
+      {{"13", "2026"}, 2, "", "nongli: '13' is not a month; give a month from 1 to 12\n"},
+      {{"０", "2026"}, 2, "", "nongli: '０' is not a month; give a month from 1 to 12\n"},
+  };
+  for (const auto& c : refused) {
+    const Finished run = Nongli(c.arguments);
+    EXPECT_EQ(run.status, c.status) << Joined(c.arguments);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
   }
 }
 
@@ -1847,10 +2016,48 @@ TEST(NongliIcs, TheSameYearsGiveTheSameFile) {
   EXPECT_TRUE(Contains(unfolded(Nongli({"ics", "2024"}, {{"LANG", "zh_TW.UTF-8"}}).out), " UTC+8（北京時間）\r\n"));
   // The twelve full moons of 2024, each on its day with its time.
   EXPECT_EQ(Count(first, "\r\nSUMMARY:望\r\n"), 12u);
-  EXPECT_TRUE(Contains(first, "\r\nUID:20240126-fullmoon@nongli.wannianli\r\n"));
+  EXPECT_TRUE(std::regex_search(
+      first,
+      std::regex("\r\nUID:lunar2023-12-fullmoon@nongli.wannianli\r\n[^\r]+\r\nDTSTART;VALUE=DATE:20240126\r\n")));
   EXPECT_TRUE(
       std::regex_search(unfolded(first), std::regex("\r\nDESCRIPTION:望 2024-01-26 01:5[0-9] UTC\\+8（北京时间）\r\n"
                                                     "CATEGORIES:月相\r\n")));
+}
+
+// An event keeps its UID whichever day a reckoning puts it on, so that
+// importing the files of two reckonings leaves one event each.
+TEST(NongliIcs, AnEventHasTheSameUidInEveryReckoning) {
+  // The UID and the first day of each event of a file.
+  const auto events = [](const Words& words) {
+    std::map<std::string, std::string> days;
+    const std::string text = Nongli(words).out;
+    static const std::regex kEvent("\r\nUID:([^\r]+)\r\nDTSTAMP:[^\r]+\r\nDTSTART;VALUE=DATE:([0-9]{8})\r\n");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kEvent); it != std::sregex_iterator(); ++it)
+      days[(*it)[1]] = (*it)[2];
+    return days;
+  };
+  const auto byDefault = events({"ics", "2021"}), universal = events({"ics", "2021", "--ut"});
+  const struct {
+    std::string uid, day, universalDay;
+  } cases[] = {
+      {"2021-term23@nongli.wannianli", "20211222", "20211221"},  // 冬至
+      {"2021-term0@nongli.wannianli", "20210105", "20210105"},   // 小寒
+      {"lunar2021-zhongqiu@nongli.wannianli", "20210921", "20210921"},
+      {"2021-qingming@nongli.wannianli", "20210404", "20210404"},
+      {"lunar2021-chunjie@nongli.wannianli", "20210212", "20210212"},
+      {"lunar2021-11-01@nongli.wannianli", "20211204", "20211204"},
+      {"lunar2021-08-fullmoon@nongli.wannianli", "20210921", "20210921"},
+      {"20211001-holiday@nongli.wannianli", "20211001", "20211001"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(byDefault.contains(c.uid) ? byDefault.at(c.uid) : "", c.day) << c.uid;
+    EXPECT_EQ(universal.contains(c.uid) ? universal.at(c.uid) : "", c.universalDay) << c.uid;
+  }
+  EXPECT_EQ(byDefault.size(), universal.size());
+  // A leap month names itself: the first of 闰二月 2023 and its full moon.
+  const auto leap = events({"ics", "2023"});
+  EXPECT_TRUE(leap.contains("lunar2023-leap02-01@nongli.wannianli"));
+  EXPECT_TRUE(leap.contains("lunar2023-leap02-fullmoon@nongli.wannianli"));
 }
 
 // ------------------------------------------------------------- time scale
@@ -1979,14 +2186,14 @@ TEST(NongliScript, TraditionalTexts) {
   } cases[] = {
       {{"lunar", "2012-4-1"}, 0, "壬辰(龍)年三月十一日\n", ""},
       {{"bazi", "2012-12-21", "1"}, 0, "壬辰年 壬子月 丙辰日 戊子時\n", ""},
-      {{"solar", "2024-1-30"}, 1, "", "甲辰年正月只有二十九天\n"},
-      {{"solar", "2024-4-1", "--leap"}, 1, "", "甲辰年沒有閏四月\n"},
+      {{"solar", "2024-1-30"}, 1, "", "nongli solar: 甲辰年正月只有二十九天\n"},
+      {{"solar", "2024-4-1", "--leap"}, 1, "", "nongli solar: 甲辰年沒有閏四月\n"},
       {{"solar", "9999-12-1"}, 2, "", "nongli solar: 己亥年臘月初一 falls after 9999-12-31"},
       {{"search", "壬辰壬子丙辰", "--from", "2000-1-1", "--to", "2020-1-1"},
        0,
        "2012-12-21\n",
-       "找到 1 個日期（2000-01-01 至 2020-01-01）\n"},
-      {{"search", "壬辰年 甲子月 丙辰日"}, 1, "", "沒有找到日期（1600-01-01 至 2100-12-31）\n"},
+       "nongli search: 找到 1 個日期（2000-01-01 至 2020-01-01）\n"},
+      {{"search", "壬辰年 甲子月 丙辰日"}, 1, "", "nongli search: 沒有找到日期（1600-01-01 至 2100-12-31）\n"},
       {{"search", "壬辰年 壬子月 丙辰日 庚子時"},
        2,
        "",

@@ -123,8 +123,9 @@ for year in (2012, 2013, 1900):
                   f"{term['name']} description {description!r} has {day_text} {time_text} {civil_time}")
 
 # Each full moon of nongli moon is an event 望 on its day, with its local time
-# and civil time in the description, UID yyyymmdd-fullmoon@nongli.wannianli
-# and category 月相; no other 望 events.
+# and civil time in the description, a UID that names its lunar month
+# (lunar2012-03-fullmoon@nongli.wannianli, lunar2023-leap02-fullmoon@…) and
+# category 月相; no other 望 events.
 for year in (2012, 2013, 1900):
     events_of_year = [e for e in events if e.decoded("DTSTART").year == year] if year != 1900 else \
         list(icalendar.Calendar.from_ical(run("ics", "1900")).walk("VEVENT"))
@@ -135,7 +136,9 @@ for year in (2012, 2013, 1900):
     check(len(moon_events) == len(full_moons), f"{len(moon_events)} 望 events in {year}, {len(full_moons)} full moons")
     for full_moon in full_moons:
         day_text, time_text = full_moon["time"][:10], full_moon["time"][11:16]
-        uid = day_text.replace("-", "") + "-fullmoon@nongli.wannianli"
+        lunar = json.loads(run("lunar", day_text, "--json"))
+        uid = "lunar%d-%s%02d-fullmoon@nongli.wannianli" % (
+            lunar["lunarYear"], "leap" if lunar["leap"] else "", lunar["lunarMonth"])
         matching = [e for e in moon_events if str(e.get("UID")) == uid]
         check(len(matching) == 1, f"望 {uid}")
         if matching:

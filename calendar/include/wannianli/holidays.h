@@ -53,7 +53,10 @@ class Holidays {
   };
   // Reads a notice from a file, or from its text, and makes it the notice of
   // the year it names (in place of the built-in one).  A file with a problem
-  // changes nothing.
+  // changes nothing.  A file named YEAR.json (2027.json) must hold the notice
+  // of that year; a holiday's name must be one that a line of text shows as
+  // it stands (no control characters, line separators or marks that turn
+  // the direction of the text).
   std::optional<Problem> AddFile(const std::string& path);
   std::optional<Problem> AddText(std::string_view text, const std::string& path);
 
@@ -76,11 +79,12 @@ std::string HolidayName(std::string_view name, Script script = Script::Simplifie
 // (国庆节 休), the name, 调休 and 班 for a make-up working day (国庆节调休 班).
 std::string HolidayText(const Holiday& holiday, Script script = Script::Simplified);
 
-// The built-in notices and the files of the data directories: every *.json
+// The built-in notices and the files of the data directories: every YEAR.json
 // in wannianli/holidays/ under $XDG_DATA_HOME (default ~/.local/share) and
 // under each folder of $XDG_DATA_DIRS (default /usr/local/share:/usr/share).
 // A year's file in an earlier folder wins over a later one; any file wins
-// over the built-in notice of its year.  Each file with a problem is handed
+// over the built-in notice of its year.  Any other *.json there (notes.json)
+// is no notice: it is reported (line 0) and not read.  Each file with a problem is handed
 // to `report` and ignored, and so is a wannianli/holidays that is there but
 // cannot be listed or is no folder (its path, line 0 and the reason); a
 // folder that is not there is no problem.

@@ -25,6 +25,13 @@ namespace wannianli {
 // its text through it.
 std::string FoldFullWidth(std::string_view text);
 
+// A whole number typed by a person: ASCII digits or their full-width forms
+// (２０２６ reads 2026), white space around it ignored; nullopt for any other
+// text (a sign, a decimal point, anything between the digits) and for a
+// number above 999999999.  Every number the programs read is read through
+// it or through the readers below.
+std::optional<int> ParseWholeNumber(std::string_view text);
+
 // A date typed by a person: 2012-4-1, 2012-04-01, 2012/4/1, 2012.4.1 or
 // 2012年4月1日, with a four-digit year, in full-width characters too
 // (２０１２／４／１), white space (the ideographic blank too) around it
@@ -33,7 +40,8 @@ std::string FoldFullWidth(std::string_view text);
 std::optional<std::chrono::sys_days> ParseDate(std::string_view text);
 
 // A time of day typed H:MM, HH:MM or HH:MM:SS, from 0:00 to 23:59:59
-// (9:05, 23:30:00); nullopt for any other text.
+// (9:05, 23:30:00), in full-width characters too (１２：３０：００); nullopt
+// for any other text.
 std::optional<std::chrono::seconds> ParseTimeOfDay(std::string_view text);
 
 // A date in ParseDate's forms, then optionally T or a blank and a time of day
