@@ -4,6 +4,9 @@
 # --packaging adds what making and checking the Debian packages needs.
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-noto-cjk xvfb xauth python3-icalendar python3-jsonschema nlohmann-json3-dev at-spi2-core python3-pyatspi qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+# ERFA, the astronomy of the universal reckoning's frame (linked); swetest and
+# its DE431-based data, run by tests and benchmarks only (never linked).
+packages+=(liberfa-dev pkg-config swetest swe-standard-data)
 # dpkg-shlibdeps (dpkg-dev) and file for CPack; the checkers of the desktop
 # entry, the metainfo, the manual pages and the packages; pkg-config to build
 # against the installed library.
