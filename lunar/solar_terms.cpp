@@ -149,11 +149,11 @@ double ModernSolarTerm(double estimate, int i) {
   const double target = Wrapped(DegreesPerSolarTerm * (i + 1) - DegreesPerHalfTurn / 2.0);
   double rate = 0.0;
   detail::ApproximateSolarLongitude(estimate, rate);
-  // The estimate is within a minute of the crossing; each Newton step at the
-  // series' rate (right to 1e-4 of itself) leaves under 1e-3 of the error.
-  double t = estimate;
-  for (int step = 0; step < 2; ++step) t -= Wrapped(ModernSolarLongitude(t) - target) / rate;
-  return t;
+  // The estimate is within a minute of the crossing, and one Newton step at
+  // the series' rate (right to 1e-4 of itself) leaves a few milliseconds.
+  const double longitude =
+      SunMeanApparentLongitude(estimate) * DegreesPerRadian + NutationInLongitude(estimate) * DegreesPerRadian;
+  return estimate - Wrapped(longitude - target) / rate;
 }
 
 Instant SolarTermInstant(int32_t year, int i, TimeScale scale) {

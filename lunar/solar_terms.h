@@ -40,7 +40,7 @@ detail::SolarLongitudeCrossing FindSolarTerm(int32_t year, int i);
 
 // The crossing of term i (0 小寒 .. 23 冬至) by the Sun of the modern ephemeris
 // (ModernSolarLongitude), Julian Ephemeris Day, from an estimate within a few
-// minutes of it (FindSolarTerm's): two Newton steps.
+// minutes of it (FindSolarTerm's): one Newton step.
 double ModernSolarTerm(double estimate, int i);
 
 // The instant of term i of year, counted on `scale`: the crossing FindSolarTerm
