@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
   const int first = std::atoi(argv[1]), last = std::atoi(argv[2]);
   for (int year = first; year <= last; ++year)
     for (int i = 0; i < 24; ++i)
-      std::printf("%d %d %.9f\n", year, i,
-                  ModuleQuenboXelmar::SolarTermInstant(year, i, ModuleQuenboXelmar::TimeScale::ObservedUniversal)
-                      .dynamical);
+      std::printf(
+          "%d %d %.9f\n", year, i,
+          ModuleQuenboXelmar::SolarTermInstant(year, i, ModuleQuenboXelmar::TimeScale::ObservedUniversal).dynamical);
   return 0;
 }
