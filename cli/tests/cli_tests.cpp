@@ -1896,9 +1896,9 @@ TEST(NongliTimeScale, UniversalTimeInEveryCommandBeforeOrAfterIt) {
   Words searchByUt = search;
   searchByUt.push_back("--ut");
   EXPECT_EQ(Nongli(searchByUt).out, "2083-02-03\n");
-  const Finished today = Nongli({"--ut"}, {{"NONGLI_TODAY", "2057-09-28T12:00:00"}});
-  EXPECT_TRUE(Contains(today.out, "农历  丁丑(牛)年九月初一")) << today.out;
-  EXPECT_TRUE(Contains(Nongli({}, {{"NONGLI_TODAY", "2057-09-28T12:00:00"}}).out, "农历  丁丑(牛)年八月三十"));
+  const Finished today = Nongli({"--ut"}, {{"NONGLI_TODAY", "2089-09-04T12:00:00"}});
+  EXPECT_TRUE(Contains(today.out, "农历  己酉(鸡)年八月初一")) << today.out;
+  EXPECT_TRUE(Contains(Nongli({}, {{"NONGLI_TODAY", "2089-09-04T12:00:00"}}).out, "农历  己酉(鸡)年七月三十"));
 
   const Finished valued = Nongli({"terms", "2021", "--ut=yes"});
   EXPECT_EQ(valued.status, 2);
