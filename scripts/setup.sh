@@ -4,9 +4,6 @@
 # --packaging adds what making and checking the Debian packages needs.
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-noto-cjk xvfb xauth python3-icalendar python3-jsonschema nlohmann-json3-dev at-spi2-core python3-pyatspi qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
-# ERFA, the astronomy of the universal reckoning's frame (linked); swetest and
-# its DE431-based data, run by tests and benchmarks only (never linked).
-packages+=(liberfa-dev pkg-config swetest swe-standard-data)
 # dpkg-shlibdeps (dpkg-dev) and file for CPack; the checkers of the desktop
 # entry, the metainfo, the manual pages and the packages; pkg-config to build
 # against the installed library.
@@ -14,6 +11,9 @@ packaging=(dpkg-dev file desktop-file-utils appstream groff lintian pkg-config)
 for arg in "$@"; do
   if [ "$arg" = --packaging ]; then packages+=("${packaging[@]}"); else packages+=("$arg"); fi
 done
+# ERFA, the astronomy of the universal reckoning's frame (linked); swetest and
+# its DE431-based data, run by tests and benchmarks only (never linked).
+packages+=(liberfa-dev pkg-config swetest swe-standard-data)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
