@@ -32,7 +32,7 @@ double DeltaTDays(double julianDay);
 //   after them   an extrapolation: the integrated length of day of Morrison
 //                et al. (2021), lod = 1.72 t − 3.5 sin(2π (t + 0.75) / 14) ms
 //                with t = (year − 1825) / 100, raised or lowered to meet the
-//                last observed value.  It gives 75 s in 2050 and 87 s in
+//                last observed value.  It gives 72 s in 2050 and 87 s in
 //                2100; the Earth's rotation cannot be foretold, and the
 //                uncertainty grows from about 2 s in 2030 to 5 s in 2050,
 //                10–20 s in 2100, 2 minutes in 2500, an hour by 5000 and

@@ -35,7 +35,7 @@ constexpr TimeStandard TimeStandardOf(Reckoning reckoning) {
 //               Hohenkerk (2016, with its 2020 addendum) before 1972, the IERS
 //               values from 1972 to mid-2025, then the integrated length of
 //               day of Morrison et al. (2021) joined to the last observed
-//               value (about 75 s in 2050 and 87 s in 2100, uncertain by
+//               value (about 72 s in 2050 and 87 s in 2100, uncertain by
 //               about 5 s and 10–20 s there, by an hour or more after 5000).
 //               Universal's instants.
 //   Polynomial  the polynomials of Espenak and Meeus (2006), with which the
