@@ -31,6 +31,12 @@ static void EachDayOf2024(benchmark::State& state, Look look) {
 static void BM_DaysOf_Cold(benchmark::State& state) { DaysOfEachYear(state, 1900, 2100, Reckoning::Dynamical); }
 BENCHMARK(BM_DaysOf_Cold)->Unit(benchmark::kMicrosecond);
 
+// The same in universal time: each term finished on the modern Sun.
+static void BM_DaysOf_Cold_Universal(benchmark::State& state) {
+  DaysOfEachYear(state, 1900, 2100, Reckoning::Universal);
+}
+BENCHMARK(BM_DaysOf_Cold_Universal)->Unit(benchmark::kMicrosecond);
+
 // The same for the printed calendars of 1600-1928: read from the library's
 // table instead of computed.
 static void BM_DaysOf_Cold_Printed(benchmark::State& state) {

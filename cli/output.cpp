@@ -60,11 +60,15 @@ nlohmann::json TermJson(const wannianli::SolarTerm& term, Script script) {
           {"date",
            DateKeyText(std::chrono::sys_days{std::chrono::floor<std::chrono::days>(term.instant).time_since_epoch()})},
           {"local", known ? nlohmann::json(TermInstantText(term)) : nlohmann::json()},
-          {"julianDay", known ? nlohmann::json(wannianli::JulianDayOf(*term.moment)) : nlohmann::json()}};
+          {"julianDay", known ? nlohmann::json(wannianli::JulianDayOf(*term.moment)) : nlohmann::json()},
+          {"tt", known ? nlohmann::json(term.moment->julianEphemerisDay) : nlohmann::json()}};
 }
 
 nlohmann::json PhaseJson(const wannianli::MoonPhaseEvent& event, Script script) {
-  return {{"phase", wannianli::MoonPhaseName(event.phase, script)}, {"time", MinuteInstantText(event)}};
+  return {{"phase", wannianli::MoonPhaseName(event.phase, script)},
+          {"time", MinuteInstantText(event)},
+          {"julianDay", wannianli::JulianDayOf(event.moment)},
+          {"tt", event.moment.julianEphemerisDay}};
 }
 
 nlohmann::json WithWeekday(std::chrono::sys_days day, Script script, nlohmann::json document) {

@@ -45,6 +45,8 @@ closed-form series; nothing is read from tables.")
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libwannianli-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+# A program linking the static library links ERFA too.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS liberfa-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "Chinese lunisolar calendar - C++20 library
 The calendar of wannianli as a static C++20 library: lunar dates of Gregorian
 days and back, the four pillars of a day or moment, the 24 solar terms of a

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "constants.h"
+#include "modern_sun.h"
 #include "solar_longitude.h"
 
 namespace ModuleQuenboXelmar {
@@ -142,7 +143,24 @@ detail::SolarLongitudeCrossing FindSolarTerm(int32_t year, int i) {
   return detail::FindSolarLongitude(middle, DegreesPerSolarTerm * (i + 1));
 }
 
-Instant SolarTermInstant(int32_t year, int i, TimeScale scale) { return {FindSolarTerm(year, i).instant, scale}; }
+double ModernSolarTerm(double estimate, int i) {
+  // The term's apparent longitude on the ecliptic of date: 0° at the March
+  // equinox, which the calendar counts as 90° from the winter solstice.
+  const double target = Wrapped(DegreesPerSolarTerm * (i + 1) - DegreesPerHalfTurn / 2.0);
+  double rate = 0.0;
+  detail::ApproximateSolarLongitude(estimate, rate);
+  // The estimate is within a minute of the crossing, and one Newton step at
+  // the series' rate (right to 1e-4 of itself) leaves a few milliseconds.
+  const double longitude =
+      SunMeanApparentLongitude(estimate) * DegreesPerRadian + NutationInLongitude(estimate) * DegreesPerRadian;
+  return estimate - Wrapped(longitude - target) / rate;
+}
+
+Instant SolarTermInstant(int32_t year, int i, TimeScale scale) {
+  const double found = FindSolarTerm(year, i).instant;
+  if (scale == TimeScale::ObservedUniversal) return {ModernSolarTerm(found, i), scale};
+  return {found, scale};
+}
 
 double SolarTermOfYear(int32_t year, int i, TimeScale scale) {
   return CivilJulianDay(SolarTermInstant(year, i, scale));

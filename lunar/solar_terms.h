@@ -38,8 +38,14 @@ SolarLongitudeCrossing FindSolarLongitude(double near, double target);
 // even i, the 15th to the 24th for an odd one).
 detail::SolarLongitudeCrossing FindSolarTerm(int32_t year, int i);
 
-// The instant of term i of year: the crossing FindSolarTerm finds, counted on
-// `scale`.
+// The crossing of term i (0 小寒 .. 23 冬至) by the Sun of the modern ephemeris
+// (ModernSolarLongitude), Julian Ephemeris Day, from an estimate within a few
+// minutes of it (FindSolarTerm's): one Newton step.
+double ModernSolarTerm(double estimate, int i);
+
+// The instant of term i of year, counted on `scale`: the crossing FindSolarTerm
+// finds, or on the observed universal scale that crossing finished on the
+// modern ephemeris (ModernSolarTerm).
 Instant SolarTermInstant(int32_t year, int i, TimeScale scale = TimeScale::Dynamical);
 
 // The local JulianDay of term i of year: the civil time of its instant

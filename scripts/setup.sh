@@ -11,6 +11,9 @@ packaging=(dpkg-dev file desktop-file-utils appstream groff lintian pkg-config)
 for arg in "$@"; do
   if [ "$arg" = --packaging ]; then packages+=("${packaging[@]}"); else packages+=("$arg"); fi
 done
+# ERFA, the astronomy of the universal reckoning's frame (linked); swetest and
+# its DE431-based data, run by tests and benchmarks only (never linked).
+packages+=(liberfa-dev pkg-config swetest swe-standard-data)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,9 @@
 #include "delta_t.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 #include "constants.h"
 
@@ -38,6 +40,23 @@ constexpr std::array<Piece, 12> kPieces = {{
     {2005, 2050, 2000, 1, {62.92, 0.32217, 0.005589, 0, 0, 0, 0, 0}},
 }};
 
+// A segment of the observed spline: ΔT = a0 + a1 t + a2 t² + a3 t³ for
+// years in [from, to), t = (year − from) / (to − from).
+struct ObservedSplineSegment {
+  double from, to;
+  double a0, a1, a2, a3;
+};
+
+#include "delta_t_observed.inc"
+
+// The integrated length of day of Morrison et al. (2021), in seconds, less
+// an arbitrary constant.
+double IntegratedLengthOfDay(double year) {
+  const double t = (year - 1825) / 100;
+  constexpr double kPeriodFactor = 2 * 3.14159265358979 / 14;
+  return 31.4115 * t * t + 284.8435805251424 * std::cos(kPeriodFactor * (t + 0.75));
+}
+
 // The long-term parabola of tidal braking, −20 + 32u², u in centuries from 1820.
 double Parabola(double year) {
   const double u = (year - 1820) / 100;
@@ -57,6 +76,28 @@ double DeltaTSeconds(double year) {
   // 2050 to 2150: the parabola, bent to meet the 2005–2050 piece.
   if (year >= 2050 && year < 2150) return Parabola(year) - 0.5628 * (2150 - year);
   return Parabola(year);
+}
+
+double ObservedDeltaTSeconds(double year) {
+  if (year >= kLastIersYear) return IntegratedLengthOfDay(year) + kExtrapolationOffset;
+  if (year >= kFirstIersYear) {
+    constexpr size_t kCount = std::size(kIersMonths);
+    const auto* next = std::upper_bound(std::begin(kIersMonthYears), std::end(kIersMonthYears), year);
+    const size_t i = static_cast<size_t>(next - std::begin(kIersMonthYears)) - 1;
+    if (i + 1 >= kCount) return kIersMonths[kCount - 1];
+    const double f = (year - kIersMonthYears[i]) / (kIersMonthYears[i + 1] - kIersMonthYears[i]);
+    return kIersMonths[i] + f * (kIersMonths[i + 1] - kIersMonths[i]);
+  }
+  const ObservedSplineSegment* segment = &kObservedSpline[0];
+  for (const ObservedSplineSegment& s : kObservedSpline)
+    if (s.from <= year) segment = &s;
+  const double t = (year - segment->from) / (segment->to - segment->from);
+  return segment->a0 + t * (segment->a1 + t * (segment->a2 + t * segment->a3));
+}
+
+double ObservedDeltaTDays(double julianDay) {
+  constexpr double kDaysPerJulianYear = DaysPerJulianCentury / 100.0;
+  return ObservedDeltaTSeconds(2000.0 + (julianDay - J2000) / kDaysPerJulianYear) / SecondsPerDay;
 }
 
 double DeltaTDays(double julianDay) {

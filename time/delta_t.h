@@ -20,4 +20,28 @@ double DeltaTSeconds(double decimalYear);
 // the two does not matter at this precision).
 double DeltaTDays(double julianDay);
 
+// ΔT in seconds at a decimal year from observation, as universal time counts it:
+//   before 1972  the cubic spline of F. R. Stephenson, L. V. Morrison and
+//                C. Y. Hohenkerk (2016, Proc. R. Soc. A 472: 20160404) with
+//                its 2020 addendum (Morrison et al. 2021, Proc. R. Soc. A 477:
+//                20200776), fitted to eclipses, occultations and, from 1955,
+//                atomic time; uncertain by about 15 s in 1600, 1 s in 1800,
+//                0.1 s from 1900;
+//   1972-01 .. 2025-07  the IERS values (EOP C04) on the first of each month,
+//                interpolated linearly (within a few milliseconds);
+//   after them   an extrapolation: the integrated length of day of Morrison
+//                et al. (2021), lod = 1.72 t − 3.5 sin(2π (t + 0.75) / 14) ms
+//                with t = (year − 1825) / 100, raised or lowered to meet the
+//                last observed value.  It gives 72 s in 2050 and 87 s in
+//                2100; the Earth's rotation cannot be foretold, and the
+//                uncertainty grows from about 2 s in 2030 to 5 s in 2050,
+//                10–20 s in 2100, 2 minutes in 2500, an hour by 5000 and
+//                several hours by 9999.
+// The source tables and the script that makes this table from them are
+// data/ephemeris/ and scripts/generate_delta_t.py.
+double ObservedDeltaTSeconds(double decimalYear);
+
+// The same in days at a Julian Day.
+double ObservedDeltaTDays(double julianDay);
+
 }  // namespace ModuleQuenboXelmar

@@ -13,10 +13,18 @@ struct CivilReading {
 };
 
 // The instant's civil time with an offset: the Julian Ephemeris Day plus the
-// offset, less ΔT at that time on the universal scale.
+// offset, less ΔT at that time on a universal scale.
 JulianDay WithOffset(Instant instant, double offset) {
   const JulianDay local = instant.dynamical + offset;
-  return instant.scale == TimeScale::Universal ? local - DeltaTDays(local) : local;
+  switch (instant.scale) {
+    case TimeScale::Universal:
+      return local - DeltaTDays(local);
+    case TimeScale::ObservedUniversal:
+      return local - ObservedDeltaTDays(local);
+    case TimeScale::Dynamical:
+      break;
+  }
+  return local;
 }
 
 // Local mean time is in force while the civil time it gives lies before

@@ -5,8 +5,12 @@
 // time scale it is counted in:
 //   Dynamical  dynamical time taken as universal time: the calendar's own
 //              rule, which applies no difference between the two;
-//   Universal  universal time, ΔT = TT − UT earlier by the clock (delta_t.h),
-//              as official tables count.
+//   Universal  universal time, ΔT = TT − UT earlier by the clock, ΔT by the
+//              polynomials of Espenak and Meeus (DeltaTDays, delta_t.h), as
+//              the official tables of 1929 on were computed;
+//   ObservedUniversal  universal time with ΔT from observation and its
+//              extrapolation (ObservedDeltaTDays), for instants of the modern
+//              ephemeris: the Earth's rotation as it was and is expected.
 // China's civil time is the instant's time on its scale plus the offset in
 // force at that instant: the local mean time of 116°25′ E (7 h 45 min 40 s)
 // before 1928-01-01 00:00 local, the zone time of 120° E (8 h, UTC+8) from
@@ -23,7 +27,7 @@
 
 namespace ModuleQuenboXelmar {
 
-enum class TimeScale { Dynamical, Universal };
+enum class TimeScale { Dynamical, Universal, ObservedUniversal };
 
 struct Instant {
   double dynamical = 0;  // the Julian Ephemeris Day of the instant (TT)

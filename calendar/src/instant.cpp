@@ -19,22 +19,37 @@ std::chrono::local_time<std::chrono::milliseconds> LocalInstant(double julianDay
   return local_time<milliseconds>{milliseconds{dayCount * 86400000LL + std::min(msOfDay, 86399999LL)}};
 }
 
-namespace {
-ModuleQuenboXelmar::TimeScale CoreScale(TimeStandard standard) {
-  return standard == TimeStandard::TT ? ModuleQuenboXelmar::TimeScale::Dynamical
-                                      : ModuleQuenboXelmar::TimeScale::Universal;
+ModuleQuenboXelmar::TimeScale ScaleOf(Reckoning reckoning) {
+  switch (reckoning) {
+    case Reckoning::Universal:
+      return ModuleQuenboXelmar::TimeScale::ObservedUniversal;
+    case Reckoning::Historical:
+      return ModuleQuenboXelmar::TimeScale::Universal;
+    case Reckoning::Dynamical:
+      break;
+  }
+  return ModuleQuenboXelmar::TimeScale::Dynamical;
 }
-}  // namespace
-
-ModuleQuenboXelmar::TimeScale ScaleOf(Reckoning reckoning) { return CoreScale(TimeStandardOf(reckoning)); }
 
 ModuleQuenboXelmar::Instant CoreInstant(Instant instant) {
-  return {instant.julianEphemerisDay, CoreScale(instant.standard)};
+  using ModuleQuenboXelmar::TimeScale;
+  const TimeScale scale = instant.standard == TimeStandard::TT        ? TimeScale::Dynamical
+                          : instant.deltaT == DeltaTModel::Polynomial ? TimeScale::Universal
+                                                                      : TimeScale::ObservedUniversal;
+  return {instant.julianEphemerisDay, scale};
 }
 
 Instant LibraryInstant(ModuleQuenboXelmar::Instant instant) {
-  return {instant.dynamical,
-          instant.scale == ModuleQuenboXelmar::TimeScale::Dynamical ? TimeStandard::TT : TimeStandard::UT};
+  using ModuleQuenboXelmar::TimeScale;
+  switch (instant.scale) {
+    case TimeScale::Universal:
+      return {instant.dynamical, TimeStandard::UT, DeltaTModel::Polynomial};
+    case TimeScale::ObservedUniversal:
+      return {instant.dynamical, TimeStandard::UT, DeltaTModel::Observed};
+    case TimeScale::Dynamical:
+      break;
+  }
+  return {instant.dynamical, TimeStandard::TT};
 }
 
 }  // namespace detail

@@ -22,11 +22,15 @@ constexpr seconds kZoneTime{8 * 3600};
 
 TEST(Instant, CivilTimeOnBothScales) {
   // The new moon of 2012-01-23, 07:40:27 TT: 15:40:27 civil time counted in
-  // TT, ΔT (67.6 s) earlier counted in UT.
+  // TT, ΔT earlier counted in UT: the observed 66.6 s, or the 67.6 s of the
+  // polynomials with which Historical counts.
   const double jde = 2455949.819763;
-  const Instant tt{jde, TimeStandard::TT}, ut{jde, TimeStandard::UT};
+  const Instant tt{jde, TimeStandard::TT}, ut{jde, TimeStandard::UT, DeltaTModel::Polynomial};
+  const Instant observed{jde, TimeStandard::UT};
   EXPECT_EQ(floor<seconds>(CivilTimeOf(tt)), local_days{2012y / 1 / 23} + hours{15} + minutes{40} + seconds{27});
   EXPECT_EQ(floor<seconds>(CivilTimeOf(ut)), local_days{2012y / 1 / 23} + hours{15} + minutes{39} + seconds{19});
+  EXPECT_EQ(floor<seconds>(CivilTimeOf(observed)), local_days{2012y / 1 / 23} + hours{15} + minutes{39} + seconds{20});
+  EXPECT_NEAR((CivilJulianDayOf(tt) - CivilJulianDayOf(observed)) * 86400, 66.6, 0.05);
   EXPECT_NEAR(CivilJulianDayOf(tt), 2455950.153096, 1e-6);
   EXPECT_EQ(UtcOffsetOf(tt), kZoneTime);
   EXPECT_EQ(UtcOffsetOf(ut), kZoneTime);

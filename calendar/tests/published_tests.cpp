@@ -82,9 +82,10 @@ TEST(Calendar, NewYearsDaysAndLeapMonthsOfThePublishedTables) {
   }
 }
 
-TEST(Calendar, UniversalTimePutsTermsAndMonthsOnThePublishedDays) {
-  // Days where the published tables, reckoned by universal time, differ from
-  // the calendar's own rule by one day.
+TEST(Calendar, UniversalTimeOfTheTablesPutsTermsAndMonthsOnThePublishedDays) {
+  // Days where the published tables, reckoned by universal time as they were
+  // computed (Historical from 1929), differ from the calendar's own rule by
+  // one day.
   struct Term {
     year y;
     int index;
@@ -98,15 +99,15 @@ TEST(Calendar, UniversalTimePutsTermsAndMonthsOnThePublishedDays) {
     const auto day = [&](TimeScale scale) {
       return sys_days{floor<days>(SolarTermsOf(t.y, scale)[size_t(t.index)].instant).time_since_epoch()};
     };
-    EXPECT_EQ(day(TimeScale::Universal), t.published) << SolarTermName(t.index);
+    EXPECT_EQ(day(TimeScale::Historical), t.published) << SolarTermName(t.index);
     EXPECT_EQ(day(TimeScale::Dynamical), t.published + days{1}) << SolarTermName(t.index);
-    EXPECT_EQ(DayOf(t.published, TimeScale::Universal)->term, t.index);
+    EXPECT_EQ(DayOf(t.published, TimeScale::Historical)->term, t.index);
   }
   const std::pair<sys_days, LunarMonth> months[] = {{sys_days{2057y / 9 / 28}, {9, false}},
                                                     {sys_days{2089y / 9 / 4}, {8, false}},
                                                     {sys_days{2097y / 8 / 7}, {7, false}}};
   for (auto [first, month] : months) {
-    EXPECT_EQ(ToLunar(first, TimeScale::Universal), (LunarDate{int(year_month_day{first}.year()), month, 1}));
+    EXPECT_EQ(ToLunar(first, TimeScale::Historical), (LunarDate{int(year_month_day{first}.year()), month, 1}));
     EXPECT_EQ(ToLunar(first + days{1}, TimeScale::Dynamical)->day, 1);
   }
 }

@@ -173,6 +173,16 @@ nlohmann::json JsonOf(Words arguments, int status = 0) {
   return document;
 }
 
+// Moon events without their Julian Days, which are checked on their own: the
+// rest is compared whole.
+nlohmann::json WithoutJulianDays(nlohmann::json events) {
+  for (auto& event : events) {
+    event.erase("julianDay");
+    event.erase("tt");
+  }
+  return events;
+}
+
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 size_t Count(const std::string& text, const std::string& part) {
@@ -751,7 +761,11 @@ TEST(NongliDay, TheSolarTermOfTheDayWithItsLocalTime) {
     }
     EXPECT_TRUE(Contains(text.out, "\n" + c.line)) << text.out;
     ASSERT_TRUE(term.is_object()) << term;
-    EXPECT_EQ(term.size(), 5u) << term;  // date, index, julianDay, local, name
+    EXPECT_EQ(term.size(), 6u) << term;  // date, index, julianDay, local, name, tt
+    // The instant in TT: the Julian Day itself by default, ΔT later in UT.
+    if (!Contains(Joined(c.arguments), "--ut")) {
+      EXPECT_EQ(term["tt"], term["julianDay"]);
+    }
     EXPECT_EQ(term["index"], c.index);
     EXPECT_EQ(term["name"], c.line.substr(std::string("节气  ").size(), std::string("冬至").size()));
     // The same local time as the year's list of terms, to the second.
@@ -816,7 +830,9 @@ TEST(NongliAlmanac, TheAlmanacOfADay) {
   }
 
   // The same in JSON, every member.
-  EXPECT_EQ(JsonOf({"day", "2026-02-17"})["almanac"], nlohmann::json::parse(R"({
+  nlohmann::json almanac = JsonOf({"day", "2026-02-17"})["almanac"];
+  almanac["moonEvents"] = WithoutJulianDays(almanac["moonEvents"]);
+  EXPECT_EQ(almanac, nlohmann::json::parse(R"({
       "duty": "成", "spirit": "司命", "yellowPath": true, "clash": "龙", "clashGanzhi": "丙辰", "sha": "北",
       "mansion": "室", "mansionName": "室火猪", "pengzu": ["壬不泱水更难提防", "戌不吃犬作怪上床"],
       "pentad": "鱼陟负冰", "nine": {"name": "七九", "day": 5}, "dogDays": null, "moonPhase": "新月",
@@ -841,7 +857,10 @@ TEST(NongliAlmanac, TheAlmanacOfADay) {
       {{"day", "2026-03-04"}, "moonEvents", nlohmann::json::array()},
       {{"day", "1900-01-16"}, "moonEvents", {{{"phase", "望"}, {"time", "1900-01-16T02:53:00+07:45:40"}}}},
   };
-  for (const auto& m : members) EXPECT_EQ(JsonOf(m.arguments)["almanac"][m.member], m.value) << Joined(m.arguments);
+  for (const auto& m : members) {
+    const nlohmann::json value = JsonOf(m.arguments)["almanac"][m.member];
+    EXPECT_EQ(m.member == "moonEvents" ? WithoutJulianDays(value) : value, m.value) << Joined(m.arguments);
+  }
 }
 
 // nongli moon: the four phases of a year or month, one per line, with the
@@ -874,7 +893,14 @@ TEST(NongliMoon, ThePhasesOfAYearOrAMonth) {
   EXPECT_EQ(Count(year, "\n"), 50u);
   EXPECT_EQ(Count(year, " 望\n"), 13u);  // a blue moon in May
   EXPECT_TRUE(Contains(year, "\n" + Nongli({"moon", "2026", "3"}).out)) << year;
-  EXPECT_EQ(JsonOf({"moon", "2026", "3"}), nlohmann::json::parse(R"({"version": 1, "year": 2026, "month": 3,
+  nlohmann::json march = JsonOf({"moon", "2026", "3"});
+  // Each event's Julian Day in the reckoning's scale and in TT: the same by
+  // default, ΔT (69 s) apart in universal time.
+  EXPECT_EQ(march["phases"][0]["tt"], march["phases"][0]["julianDay"]);
+  const nlohmann::json ut = JsonOf({"moon", "2026", "3", "--ut"})["phases"][0];
+  EXPECT_NEAR((ut["tt"].get<double>() - ut["julianDay"].get<double>()) * 86400, 69.1, 1.0);
+  march["phases"] = WithoutJulianDays(march["phases"]);
+  EXPECT_EQ(march, nlohmann::json::parse(R"({"version": 1, "year": 2026, "month": 3,
       "phases": [{"phase": "望", "time": "2026-03-03T19:39:00+08:00"}, {"phase": "下弦", "time": "2026-03-11T17:39:00+08:00"},
                  {"phase": "朔", "time": "2026-03-19T09:24:00+08:00"}, {"phase": "上弦", "time": "2026-03-26T03:18:00+08:00"}]})"));
   EXPECT_EQ(JsonOf({"moon", "2026"})["phases"].size(), 50u);
@@ -2072,14 +2098,14 @@ TEST(NongliTimeScale, UniversalTimeInEveryCommandBeforeOrAfterIt) {
       {{"terms", "2021"}, "23\t冬至\t2021-12-22 00:00:", "23\t冬至\t2021-12-21 23:59:"},
       {{"terms", "2021", "--json"}, "\"date\": \"2021-12-22\"", "\"date\": \"2021-12-21\""},
       {{"table", "2051"}, "2051-03-21二辛未(羊)年二月初九春分", "2051-03-20一辛未(羊)年二月初八春分"},
-      {{"lunar", "2057-09-28"}, "丁丑(牛)年八月三十日\n", "丁丑(牛)年九月初一日\n"},
-      {{"solar", "2057-9-1"}, "2057-09-29\n", "2057-09-28\n"},
+      {{"lunar", "2089-09-04"}, "己酉(鸡)年七月三十日\n", "己酉(鸡)年八月初一日\n"},
+      {{"solar", "2089-8-1"}, "2089-09-05\n", "2089-09-04\n"},
       // The year pillar changes at 立春, the month pillar with it.
       {{"bazi", "2083-02-03"}, "壬寅年 癸丑月 丁未日\n", "癸卯年 甲寅月 丁未日\n"},
       {{"day", "2089-09-04"}, "农历  己酉(鸡)年七月三十", "农历  己酉(鸡)年八月初一"},
       {{"day", "2089-09-04", "--json"}, "\"lunarDay\": 30,", "\"lunarDay\": 1,"},
-      {{"2097", "8"}, "农历:丁巳(蛇)年七月小8日始", "农历:丁巳(蛇)年七月大7日始"},
-      {{"2057"}, "九月小29日始", "九月大28日始"},
+      {{"2089", "9"}, "农历:己酉(鸡)年八月小5日始", "农历:己酉(鸡)年八月大4日始"},
+      {{"2089"}, "八月小5日始", "八月大4日始"},
       {{"ics", "2021"},
        "DTSTART;VALUE=DATE:20211222\r\nDTEND;VALUE=DATE:20211223\r\nSUMMARY:冬至",
        "DTSTART;VALUE=DATE:20211221\r\nDTEND;VALUE=DATE:20211222\r\nSUMMARY:冬至"},
@@ -2103,9 +2129,9 @@ TEST(NongliTimeScale, UniversalTimeInEveryCommandBeforeOrAfterIt) {
   Words searchByUt = search;
   searchByUt.push_back("--ut");
   EXPECT_EQ(Nongli(searchByUt).out, "2083-02-03\n");
-  const Finished today = Nongli({"--ut"}, {{"NONGLI_TODAY", "2057-09-28T12:00:00"}});
-  EXPECT_TRUE(Contains(today.out, "农历  丁丑(牛)年九月初一")) << today.out;
-  EXPECT_TRUE(Contains(Nongli({}, {{"NONGLI_TODAY", "2057-09-28T12:00:00"}}).out, "农历  丁丑(牛)年八月三十"));
+  const Finished today = Nongli({"--ut"}, {{"NONGLI_TODAY", "2089-09-04T12:00:00"}});
+  EXPECT_TRUE(Contains(today.out, "农历  己酉(鸡)年八月初一")) << today.out;
+  EXPECT_TRUE(Contains(Nongli({}, {{"NONGLI_TODAY", "2089-09-04T12:00:00"}}).out, "农历  己酉(鸡)年七月三十"));
 
   const Finished valued = Nongli({"terms", "2021", "--ut=yes"});
   EXPECT_EQ(valued.status, 2);

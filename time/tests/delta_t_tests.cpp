@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "delta_t.h"
 
 using namespace ModuleQuenboXelmar;
@@ -21,4 +25,48 @@ TEST(DeltaT, PiecesMeetWithinAFewSeconds) {
 TEST(DeltaT, InDaysAtAJulianDay) {
   EXPECT_NEAR(DeltaTDays(2451545.0) * 86400.0, 63.86, 0.01);  // 2000-01-01 12:00
   EXPECT_NEAR(DeltaTDays(2459580.5) * 86400.0, DeltaTSeconds(2022.0), 0.01);
+}
+
+// The observed table reproduces its sources: every IERS month of
+// data/ephemeris/delta_t_iers.txt, and the spline's value at the start of each
+// of its segments.
+TEST(ObservedDeltaT, ReproducesEveryIersMonth) {
+  std::ifstream in(WANNIANLI_EPHEMERIS_DATA "/delta_t_iers.txt");
+  ASSERT_TRUE(in) << "no IERS table";
+  std::string line;
+  int months = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    int year = 0, month = 0;
+    double mjd = 0, seconds = 0;
+    fields >> year >> month >> mjd >> seconds;
+    EXPECT_NEAR(ObservedDeltaTDays(mjd + 2400000.5) * 86400.0, seconds, 1e-6) << year << '-' << month;
+    ++months;
+  }
+  EXPECT_GT(months, 600);
+}
+
+TEST(ObservedDeltaT, PublishedValuesAndSmoothJoins) {
+  // Stephenson, Morrison & Hohenkerk at the start of a segment (its a0), and
+  // the IERS values around the joins.
+  const std::pair<double, double> cases[] = {
+      {1600, 109.127}, {1800, 18.367}, {1900, -1.977}, {1950, 28.932}, {1971, 40.951}};
+  for (auto [year, seconds] : cases) EXPECT_NEAR(ObservedDeltaTSeconds(year), seconds, 1e-9) << year;
+  // The spline meets the first IERS month, and the extrapolation the last,
+  // within a fraction of a second; neither jumps.
+  for (double year : {1972.0 - 1e-9, 1972.0, 2025.4962354551676 - 1e-9, 2025.4962354551676})
+    EXPECT_NEAR(ObservedDeltaTSeconds(year), ObservedDeltaTSeconds(year + 0.1), 0.25) << year;
+}
+
+TEST(ObservedDeltaT, ExtrapolationStaysNearTheForecasts) {
+  // Forecasts from the long-term change of the length of day: about 70–80 s
+  // in 2050, 80–100 s in 2100; rising by tidal braking ever after.
+  EXPECT_NEAR(ObservedDeltaTSeconds(2050), 75, 6);
+  EXPECT_NEAR(ObservedDeltaTSeconds(2100), 90, 10);
+  double before = ObservedDeltaTSeconds(2200);
+  for (double year = 2300; year <= 10000; year += 100) {
+    EXPECT_GT(ObservedDeltaTSeconds(year), before) << year;
+    before = ObservedDeltaTSeconds(year);
+  }
 }

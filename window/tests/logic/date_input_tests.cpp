@@ -78,9 +78,9 @@ TEST(GoToDate, WhatIsWrongIsSaidInTheLibrarysWords) {
 }
 
 TEST(GoToDate, LunarDatesInTheScaleOfTheWindow) {
-  // The ninth month of 2057 begins on 28 September by universal time, a day later by default.
-  EXPECT_EQ(ReadGoToDate("农历2057年九月初一", TimeScale::Universal).date, QDate(2057, 9, 28));
-  EXPECT_EQ(ReadGoToDate("农历2057年九月初一", TimeScale::Dynamical).date, QDate(2057, 9, 29));
+  // The eighth month of 2089 begins on 4 September by universal time, a day later by default.
+  EXPECT_EQ(ReadGoToDate("农历2089年八月初一", TimeScale::Universal).date, QDate(2089, 9, 4));
+  EXPECT_EQ(ReadGoToDate("农历2089年八月初一", TimeScale::Dynamical).date, QDate(2089, 9, 5));
 }
 
 }  // namespace

@@ -602,16 +602,16 @@ TEST_F(FormDravikTest, UniversalTimeMovesWhatFallsNearMidnight) {
   EXPECT_TRUE(tip.endsWith("按世界时（ΔT）推算")) << tip.toStdString();
   EXPECT_EQ(form_->TimeScaleStatusAction->text(), "当前：按世界时（ΔT）推算");
 
-  // The panel and the conversions follow: 立春 2083 on 3 February, the ninth
-  // month of 2057 from 28 September.
+  // The panel and the conversions follow: 立春 2083 on 3 February, the eighth
+  // month of 2089 from 4 September.
   form_->ShowDate(QDate(2083, 2, 3));
   EXPECT_TRUE(Text("Lb年月日").startsWith("癸卯年 甲寅月")) << Text("Lb年月日").toStdString();
-  EXPECT_EQ(form_->公历转为农历(QDate(2057, 9, 28)), "丁丑(牛)年九月初一日");
+  EXPECT_EQ(form_->公历转为农历(QDate(2089, 9, 4)), "己酉(鸡)年八月初一日");
 
   // Back to the default: everything as before.
   form_->UniversalTimeAction->trigger();
   EXPECT_TRUE(Text("Lb年月日").startsWith("壬寅年 癸丑月")) << Text("Lb年月日").toStdString();
-  EXPECT_NE(form_->公历转为农历(QDate(2057, 9, 28)), "丁丑(牛)年九月初一日");
+  EXPECT_NE(form_->公历转为农历(QDate(2089, 9, 4)), "己酉(鸡)年八月初一日");
   form_->ShowDate(QDate(2021, 12, 21));
   EXPECT_EQ(lunar(22), "冬至");
   EXPECT_TRUE(form_->LBDayNL(CellOfDay(22))->toolTip().endsWith("按力学时推算（默认，不计ΔT）"));

@@ -1,0 +1,133 @@
+#include "modern_sun.h"
+
+#include <erfa.h>
+
+#include <cmath>
+#include <iterator>
+
+#include "constants.h"
+
+namespace ModuleQuenboXelmar {
+
+namespace {
+
+struct VsopTerm {
+  double a, b, c;
+};
+struct VsopSeries {
+  const VsopTerm* terms;
+  std::size_t count;
+};
+
+#include "vsop87d_earth.inc"
+
+// Σ τ^k Σ A cos(B + C τ) over the powers k of a variable.
+template <std::size_t N>
+double Evaluate(const VsopSeries (&series)[N], double tau) {
+  double sum = 0.0;
+  double power = 1.0;
+  for (const VsopSeries& s : series) {
+    double part = 0.0;
+    for (std::size_t i = 0; i < s.count; ++i) part += s.terms[i].a * std::cos(s.terms[i].b + s.terms[i].c * tau);
+    sum += part * power;
+    power *= tau;
+  }
+  return sum;
+}
+
+constexpr double kDaysPerJulianMillennium = 365250.0;
+// The light time for one astronomical unit, in days (499.004784 s).
+constexpr double kLightDaysPerAu = 499.004783836 / SecondsPerDay;
+constexpr double kTwoPi = 6.283185307179586;
+
+}  // namespace
+
+HeliocentricEarth VsopEarth(double jde) {
+  const double tau = (jde - J2000) / kDaysPerJulianMillennium;
+  return {Evaluate(kEarthLongitude, tau), Evaluate(kEarthRadius, tau)};
+}
+
+namespace {
+
+// VSOP87D's longitude of the Earth (ecliptic and equinox of date of the IAU
+// 1976 precession, Lieske et al. 1977) on the mean ecliptic and equinox of
+// date of IAU 2006: back to the mean equator of J2000 through the 1976
+// angles, the frame bias to the ICRS, and ERFA's ICRS-to-ecliptic matrix.
+double VsopOnIau2006(double jde, double longitude) {
+  double v[3] = {std::cos(longitude), std::sin(longitude), 0.0};
+  double toEquator[3][3];
+  eraIr(toEquator);
+  eraRx(-eraObl80(J2000, jde - J2000), toEquator);
+  double equator[3];
+  eraRxp(toEquator, v, equator);
+  double precession[3][3];
+  eraPmat76(J2000, jde - J2000, precession);
+  double meanJ2000[3];
+  eraTrxp(precession, equator, meanJ2000);
+  double bias[3][3], biasPrecession[3][3], withNutation[3][3];
+  eraBp00(J2000, 0.0, bias, biasPrecession, withNutation);
+  double icrs[3];
+  eraTrxp(bias, meanJ2000, icrs);
+  double toEcliptic[3][3];
+  eraEcm06(J2000, jde - J2000, toEcliptic);
+  double ecliptic[3];
+  eraRxp(toEcliptic, icrs, ecliptic);
+  return std::atan2(ecliptic[1], ecliptic[0]);
+}
+
+// The same direction from ERFA's Earth ephemeris (eraEpv00, ICRS): the Sun
+// seen from the Earth's position one light time earlier.
+double EpvOnIau2006(double jde, double lightTime) {
+  double heliocentric[2][3], barycentric[2][3];
+  eraEpv00(J2000, jde - lightTime - J2000, heliocentric, barycentric);
+  double sun[3] = {-heliocentric[0][0], -heliocentric[0][1], -heliocentric[0][2]};
+  double toEcliptic[3][3];
+  eraEcm06(J2000, jde - J2000, toEcliptic);
+  double ecliptic[3];
+  eraRxp(toEcliptic, sun, ecliptic);
+  return std::atan2(ecliptic[1], ecliptic[0]);
+}
+
+// The years of ERFA's ephemeris, and the centuries over which the longitude
+// passes from it to VSOP87D.
+constexpr double kEpvFirstYear = 1600.0;
+constexpr double kEpvLastYear = 2400.0;
+constexpr double kBlendYears = 100.0;
+
+}  // namespace
+
+double SunMeanApparentLongitude(double jde) {
+  // The light seen at jde left the Sun one light time earlier; in the
+  // heliocentric frame the Sun stays put, and the direction is that of the
+  // Earth's position then, which applies the aberration by the Earth's
+  // heliocentric velocity (within 0.01" of the barycentric one) exactly.
+  const double tau = (jde - J2000) / kDaysPerJulianMillennium;
+  const double lightTime = Evaluate(kEarthRadius, tau) * kLightDaysPerAu;
+  const double year = 2000.0 + (jde - J2000) / 365.25;
+  auto vsop = [&] {
+    return VsopOnIau2006(jde, Evaluate(kEarthLongitude, tau - lightTime / kDaysPerJulianMillennium) + kTwoPi / 2);
+  };
+  if (year >= kEpvFirstYear && year <= kEpvLastYear) return EpvOnIau2006(jde, lightTime);
+  const double beyond = year > kEpvLastYear ? year - kEpvLastYear : kEpvFirstYear - year;
+  if (beyond >= kBlendYears) return vsop();
+  // Between the two: the one moved towards the other by the share of the
+  // century passed.
+  const double epv = EpvOnIau2006(jde, lightTime);
+  const double difference = std::remainder(vsop() - epv, kTwoPi);
+  return epv + difference * (beyond / kBlendYears);
+}
+
+double NutationInLongitude(double jde) {
+  double dpsi = 0.0, deps = 0.0;
+  eraNut06a(J2000, jde - J2000, &dpsi, &deps);
+  return dpsi;
+}
+
+double ModernSolarLongitude(double jde) {
+  const double longitude = SunMeanApparentLongitude(jde) + NutationInLongitude(jde);
+  double degrees = std::fmod(longitude * (180.0 / (kTwoPi / 2)), 360.0);
+  if (degrees < 0) degrees += 360.0;
+  return degrees;
+}
+
+}  // namespace ModuleQuenboXelmar
