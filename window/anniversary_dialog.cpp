@@ -68,6 +68,8 @@ AnniversaryDialog::AnniversaryDialog(std::chrono::sys_days day, int fromYear, wa
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->verticalHeader()->hide();
+  // Tab leaves the table for the buttons; the arrows move in it.
+  table_->setTabKeyNavigation(false);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setStretchLastSection(true);
 

@@ -129,7 +129,21 @@ void CalendarGrid::keyPressEvent(QKeyEvent* event) {
     emit detailsRequested();
     return;
   }
-  QWidget::keyPressEvent(event);
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      event->accept();
+      emit moveRequested(event->key(), event->modifiers());
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void CalendarGrid::contextMenuEvent(QContextMenuEvent* event) {

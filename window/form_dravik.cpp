@@ -514,6 +514,20 @@ int FitLineToEmBox(QLabel* label) {
   return above;
 }
 
+// For a borderless read-only text box lower than its font's line (the design
+// gives the time's stems and branches a box one em high): its text starts
+// above the box, far enough that the em box of the characters fills the box,
+// so that no stroke is cut off at the bottom.  A line edit draws its line
+// from its top margin plus one pixel when aligned to the top.
+void FitLineEditToEmBox(QLineEdit* box) {
+  const QFontMetricsF metrics(box->font());
+  const qreal em =
+      box->font().pixelSize() > 0 ? box->font().pixelSize() : box->font().pointSizeF() * box->logicalDpiY() / 72.0;
+  const qreal baseline = (box->height() - em) / 2 + 0.88 * em;
+  box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  box->setTextMargins(0, qRound(baseline - metrics.ascent()) - 1, 0, 0);
+}
+
 // For a label of fixed size with centred text: centres the em box rather
 // than the face's taller line (margins are never negative: the one on the
 // side the text moves away from grows instead).
@@ -759,6 +773,9 @@ void FormDravik::ConnectControls() {
     if (row >= 0) ChooseMonth(view_.ShownMonth().year() / std::chrono::month{unsigned(row + 1)});
   });
   connect(Command1, &QPushButton::clicked, this, &FormDravik::RunSearch);
+  // Enter in any box of the search runs it, as the button does.
+  for (QLineEdit* box : {Text3, Text4, Text2}) connect(box, &QLineEdit::returnPressed, this, &FormDravik::RunSearch);
+  FitLineEditToEmBox(Text干支);
   connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ShowFoundDate(item->text()); });
 }
 
@@ -1022,10 +1039,10 @@ void FormDravik::UseDesignPalette() {
   if (QToolTip::palette() != chosen) QToolTip::setPalette(chosen);
 }
 
-void FormDravik::keyPressEvent(QKeyEvent* event) {
+void FormDravik::MoveSelection(int key, Qt::KeyboardModifiers modifiers) {
   bool moved = false;
-  const bool control = event->modifiers() & Qt::ControlModifier;
-  switch (event->key()) {
+  const bool control = modifiers & Qt::ControlModifier;
+  switch (key) {
     case Qt::Key_Left:
       moved = view_.MoveDays(-1);
       break;
@@ -1051,9 +1068,18 @@ void FormDravik::keyPressEvent(QKeyEvent* event) {
       moved = view_.SelectLastDayOfMonth();
       break;
     default:
-      QWidget::keyPressEvent(event);
       return;
   }
   if (moved) ShowView();  // past the calendar's first or last day nothing moves
-  event->accept();
+}
+
+void FormDravik::keyPressEvent(QKeyEvent* event) {
+  // Esc that no control of the window used closes the details view, wherever
+  // the focus is in the window (Enter leaves it in the grid).
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && details_ && details_->isVisible()) {
+    details_->reject();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

@@ -68,6 +68,10 @@ class FormDravik : public QWidget, public DateConversions {
   // Home and End (with Ctrl: the month's first and last day) act on the
   // selected day.
   void FocusGrid();
+  // A key of the grid that moves the selected day: the arrows by a day or a
+  // week, PageUp and PageDown by a month, Home to today, Ctrl+Home and End to
+  // the month's first and last day.
+  void MoveSelection(int key, Qt::KeyboardModifiers modifiers);
 
   // Ctrl+C on the grid: the selected day's description; on the list of found
   // dates: the selected dates, one a line.

@@ -129,6 +129,7 @@ void FormDravik::CreateGrid() {
     FocusGrid();
   });
   connect(Grid, &CalendarGrid::menuRequested, this, &FormDravik::ShowGridMenuAtSelection);
+  connect(Grid, &CalendarGrid::moveRequested, this, &FormDravik::MoveSelection);
 }
 
 void FormDravik::ConnectFocusAndTabOrder() {

@@ -238,7 +238,7 @@ TEST_F(FormDravikTest, KeysMoveTheSelection) {
       {Qt::Key_PageUp, "2012-03-15"}, {Qt::Key_End, "2012-03-31"},
   };
   for (const auto& step : steps) {
-    QTest::keyClick(form_->Picture1, step.key);
+    QTest::keyClick(form_->Grid, step.key);
     EXPECT_EQ(Text("Lb选定日"), step.selected) << QKeySequence(step.key).toString().toStdString();
     const QDate shown = QDate::fromString(step.selected, "yyyy-MM-dd");
     EXPECT_EQ(form_->ComboYue->currentText(), QString::number(shown.month()));
@@ -246,13 +246,13 @@ TEST_F(FormDravikTest, KeysMoveTheSelection) {
   }
   // Across the year's end the year box follows and the table is rebuilt.
   form_->ShowDate(QDate(2012, 12, 31));
-  QTest::keyClick(form_->Picture1, Qt::Key_Right);
+  QTest::keyClick(form_->Grid, Qt::Key_Right);
   EXPECT_EQ(Text("Lb选定日"), "2013-01-01");
   EXPECT_EQ(form_->ComboNian->currentText(), "2013");
   EXPECT_TRUE(form_->yearTable().Holds(2013));
   // Nothing before the first year of the year box.
   form_->ShowDate(QDate(1600, 1, 1));
-  QTest::keyClick(form_->Picture1, Qt::Key_Left);
+  QTest::keyClick(form_->Grid, Qt::Key_Left);
   EXPECT_EQ(Text("Lb选定日"), "1600-01-01");
 }
 
