@@ -212,6 +212,7 @@ class FormDravik : public QWidget, public DateConversions {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -251,6 +252,8 @@ class FormDravik : public QWidget, public DateConversions {
   // those of the selected day.
   void CreateDetailsAction();
   void OpenDetails();
+  void PlaceDetails();
+  QRect CalendarOnScreen() const;  // the calendar's panel in global coordinates
   void LayOutDetails();
 
   CalendarView view_;

@@ -9,12 +9,14 @@
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QTableWidget>
 #include <QToolTip>
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "anniversary_dialog.h"
 #include "form_dravik_fixture.h"
 
 namespace {
@@ -328,6 +330,106 @@ TEST_F(FormDravikAccessTest, AFoundDateIsNoLongerFocusedOnceTheFocusLeavesTheLis
 }
 
 // ---------------------------------------------------------- keys and mouse
+
+TEST_F(FormDravikAccessTest, KeysInOtherControlsNeverMoveTheSelectedDay) {
+  Open(Clock(2027, 2, 8));
+  form_->List1->clear();
+  const struct {
+    QWidget* control;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {
+      {form_->Text3, Qt::Key_Down, Qt::NoModifier},      {form_->Text3, Qt::Key_PageDown, Qt::NoModifier},
+      {form_->Text3, Qt::Key_End, Qt::ControlModifier},  {form_->Text2, Qt::Key_Up, Qt::NoModifier},
+      {form_->List1, Qt::Key_Left, Qt::NoModifier},      {form_->List1, Qt::Key_Down, Qt::NoModifier},
+      {form_->List1, Qt::Key_End, Qt::NoModifier},       {form_->ComboNian, Qt::Key_Right, Qt::NoModifier},
+      {form_->LabelTDY, Qt::Key_PageUp, Qt::NoModifier}, {form_->Text4, Qt::Key_Home, Qt::ControlModifier},
+  };
+  for (const auto& k : keys) {
+    k.control->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), k.control);
+    Type(k.key, k.modifiers);
+    EXPECT_EQ(Text("Lb选定日"), "2027-02-08")
+        << k.control->objectName().toStdString() << " " << QKeySequence(k.key | k.modifiers).toString().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), k.control) << k.control->objectName().toStdString();
+  }
+  // In the grid the same keys move the day.
+  form_->FocusGrid();
+  Type(Qt::Key_Down);
+  EXPECT_EQ(Text("Lb选定日"), "2027-02-15");
+  Type(Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(Text("Lb选定日"), "2027-02-28");
+}
+
+TEST_F(FormDravikAccessTest, EscClosesTheDetailsViewThatEnterOpenedWhereverTheFocusIsInTheWindow) {
+  Open(Clock(2027, 2, 8));
+  for (QWidget* from : {static_cast<QWidget*>(form_->Grid), static_cast<QWidget*>(form_->Text3)}) {
+    form_->FocusGrid();
+    Type(Qt::Key_Return);
+    ASSERT_TRUE(form_->DetailsBox() && form_->DetailsBox()->isVisible());
+    from->setFocus(Qt::TabFocusReason);
+    Type(Qt::Key_Escape);
+    EXPECT_FALSE(form_->DetailsBox()->isVisible()) << from->objectName().toStdString();
+    EXPECT_TRUE(form_->isVisible());
+  }
+  // Esc with nothing to close closes nothing.
+  form_->FocusGrid();
+  Type(Qt::Key_Escape);
+  EXPECT_TRUE(form_->isVisible());
+}
+
+TEST_F(FormDravikAccessTest, TabGoesThroughTheAnniversaryDialogAndOutOfItsTable) {
+  Open(Clock(2025, 4, 2));
+  form_->AnniversaryAction->trigger();
+  auto* dialog = form_->findChild<AnniversaryDialog*>();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  dialog->Title()->setFocus(Qt::TabFocusReason);
+  QStringList forward;
+  for (int step = 0; step < 6; ++step) {
+    Type(Qt::Key_Tab);
+    forward << QApplication::focusWidget()->objectName() + u'|' +
+                   (qobject_cast<QPushButton*>(QApplication::focusWidget())
+                        ? qobject_cast<QPushButton*>(QApplication::focusWidget())->text()
+                        : QString());
+  }
+  EXPECT_TRUE(forward.contains("|保存为日历文件…")) << forward.join(u' ').toStdString();
+  EXPECT_TRUE(forward.contains("|关闭")) << forward.join(u' ').toStdString();
+  // Shift+Tab from the table goes back to the control before it.
+  dialog->Table()->setFocus(Qt::TabFocusReason);
+  Type(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_NE(QApplication::focusWidget(), dialog->Table());
+  // The arrows still move in the table.
+  dialog->Table()->setFocus(Qt::TabFocusReason);
+  dialog->Table()->setCurrentCell(0, 0);
+  Type(Qt::Key_Down);
+  EXPECT_EQ(dialog->Table()->currentRow(), 1);
+  dialog->close();
+}
+
+TEST_F(FormDravikAccessTest, TheTimesStemsAndBranchesAreDrawnWhole) {
+  Open(Clock(2027, 2, 8));
+  QLineEdit* box = form_->Text干支;
+  ASSERT_FALSE(box->text().isEmpty());
+  // The same text in the same font, drawn on a label with room to spare.
+  QLabel free(box->text());
+  free.setFont(box->font());
+  free.setPalette(box->palette());
+  free.setAutoFillBackground(true);
+  free.setBackgroundRole(QPalette::Base);
+  free.setForegroundRole(QPalette::Text);
+  free.setContentsMargins(0, 10, 0, 10);
+  free.adjustSize();
+  for (const qreal ratio : kRatios) {
+    const QRect drawn = InkBox(box, ratio);
+    const QRect whole = InkBox(&free, ratio);
+    EXPECT_LE(std::abs(drawn.height() - whole.height()), 1)
+        << "at " << ratio << ": " << drawn.height() << " of " << whole.height() << " rows of ink";
+    EXPECT_LE(drawn.bottom(), qRound(box->height() * ratio) - 1) << "at " << ratio;
+  }
+}
 
 TEST_F(FormDravikAccessTest, TheMenuKeyAndShiftF10OpenTheMenuAtTheSelectedCell) {
   Open(Clock(2026, 12, 22));
