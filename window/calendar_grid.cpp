@@ -65,7 +65,7 @@ void CalendarGrid::SetHolidayMarks(const std::array<HolidayMark, kCells>& marks)
 QRect CalendarGrid::HolidayMarkBox(QRect cell) {
   // Two digits of the day's number take the middle 34 pixels of the 60,
   // leaving 13 on either side; the focus frame takes the outer pixel.
-  return QRect(cell.right() - 12, cell.top() + 2, 12, 12);
+  return QRect(cell.right() - 12, cell.top() + 2, 12, 13);
 }
 
 void CalendarGrid::SetSelected(int cell) {
@@ -98,7 +98,7 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
   }
   QFont markFont = font();
-  markFont.setPixelSize(11);
+  markFont.setPixelSize(13);  // as large as the corner holds: its ink 12 pixels high at 1×
   markFont.setBold(true);
   painter.setFont(markFont);
   for (int c = 0; c < kCells; ++c) {

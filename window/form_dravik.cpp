@@ -20,6 +20,7 @@
 #include "calendar_text.h"
 #include "contrast.h"
 #include "credits.h"
+#include "day_texts.h"
 #include "drop_down_list.h"
 #include "local_clock.h"
 #include "month_grid.h"
@@ -401,6 +402,8 @@ constexpr PanelLine kLines[18] = {
 constexpr int kCells = 42;
 constexpr int kColumns = 7;
 constexpr QRgb kSelected = 0x00FF00, kToday = 0xFF8000, kTodayMark = 0xC04000;
+// The contrast of the texts on the selected cell's colour.
+constexpr double kSelectionContrast = 7.0;
 // The marks of a day off (休) and a make-up working day (班), as calendars in
 // China colour them: 5:1 and 5.6:1 on white.
 constexpr QRgb kOffDayMark = 0x1A7F37, kWorkDayMark = 0xA0522D;
@@ -891,10 +894,10 @@ void FormDravik::LayOutGrid() {
     const QString tip = view_.CellTooltip(c);
     LBDay_[size_t(c)]->setToolTip(tip);
     LBDayNL_[size_t(c)]->setToolTip(tip);
-    names[size_t(c)] = view_.CellName(c);
+    names[size_t(c)] = view_.CellName(c, HolidayMarksShown());
   }
   if (!Grid) return;
-  Grid->setAccessibleDescription(view_.GridHelp());
+  Grid->setAccessibleDescription(GridDescription(view_.Script()));
   Grid->SetCells(names, view_.TodayCell(), view_.SelectedCell());
 }
 
@@ -904,11 +907,16 @@ void FormDravik::LayOutSelection() {
   const std::optional<DayPanel>& panel = view_.Panel();
   for (int c = 0; c < kCells; ++c) {
     const QRgb background = c != selected ? kWhite : panel && panel->isToday ? kToday : kSelected;
-    SetCellColours(LBDay_[size_t(c)], kBlue, background);
-    // A red term on the orange or green of the selection is darkened until it
-    // reads (4.5:1); elsewhere it keeps its red on white.
+    // On the orange or green of the selection the blue number and a red term
+    // or festival keep their hue, darkened until they read at 7:1: dark
+    // enough to stand apart from the green by lightness alone, for eyes that
+    // do not tell red from green.  Elsewhere they keep their colours on white.
     const QRgb text = view_.Grid().cells[size_t(c)].red ? kRed : kBlack;
-    SetCellColours(LBDayNL_[size_t(c)], c == selected ? ReadableOn(text, background) : text, background);
+    const bool onSelection = c == selected;
+    SetCellColours(LBDay_[size_t(c)], onSelection ? ReadableOn(kBlue, background, kSelectionContrast) : kBlue,
+                   background);
+    SetCellColours(LBDayNL_[size_t(c)], onSelection ? ReadableOn(text, background, kSelectionContrast) : text,
+                   background);
     // The selected day's number is bold: a mark that is no colour.
     if (QFont number = LBDay_[size_t(c)]->font(); number.bold() != (c == selected)) {
       number.setBold(c == selected);
@@ -920,7 +928,7 @@ void FormDravik::LayOutSelection() {
     // colours of the selection until they read (4.5:1); none when the menu
     // turned them off.
     std::array<CalendarGrid::HolidayMark, kCells> marks;
-    const bool showMarks = HolidayMarksAction && HolidayMarksAction->isChecked();
+    const bool showMarks = HolidayMarksShown();
     for (int c = 0; showMarks && c < kCells; ++c) {
       const HolidayMark holiday = view_.Grid().cells[size_t(c)].holiday;
       if (holiday == HolidayMark::None) continue;
@@ -948,6 +956,11 @@ void FormDravik::ShowPanel(const DayPanel& panel) {
   SetLabelText(Lb时辰顺序, panel.doubleHours);
   Text干支->setText(panel.ganzhiNow);
   Text干支->setCursorPosition(0);
+  // A screen reader reads each text with what it is.
+  for (const auto& [label, caption] :
+       {std::pair{Lb选定日, "所选日期：%1"}, std::pair{Lb年代, "农历：%1"}, std::pair{Lb年月日, "干支：%1"},
+        std::pair{Lb纳音, "纳音：%1"}, std::pair{Lb时辰顺序, "十二时辰：%1"}})
+    label->setAccessibleName(Tr(caption).arg(label->text()));
   LayOutPanel();
 }
 

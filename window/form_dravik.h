@@ -147,13 +147,14 @@ class FormDravik : public QWidget, public DateConversions {
 
   // The notices of days off and working days: the built-in ones and the
   // files of the data directories (wannianli/holidays/*.json), read once for
-  // the program; a file with a problem is named once on standard error and
-  // ignored.
+  // the program; a file with a problem is ignored and named on standard
+  // error, and in a message of the first window once it is shown.
   static const wannianli::Holidays& LoadedHolidays();
 
   // Whether the grid marks days off and working days (the menu item
   // 显示休班); remember stores the choice for the next start.
   void SetHolidayMarksShown(bool shown, bool remember);
+  bool HolidayMarksShown() const;
   // Whether the grid shows a day's festival in place of its lunar day (the
   // menu item 在月历中显示节日, off at first); remember as above.
   void SetFestivalsShown(bool shown, bool remember);
@@ -212,6 +213,7 @@ class FormDravik : public QWidget, public DateConversions {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -236,7 +238,10 @@ class FormDravik : public QWidget, public DateConversions {
   void ShowAccessibleTexts();             // the accessible names and descriptions, the menu's texts
   wannianli::Script StartScript() const;  // remembered from the menu, else the locale's
   QString Tr(const char* source) const;   // a window text in the window's script
+  QString HolidaySource() const;          // where the days off and working days come from, for 关于
   void RestoreSettings();
+  void KeepOnScreen();        // a window restored off the screens comes back onto the nearest
+  void ReportHolidayFiles();  // the holiday files with a problem, once for the program
   void SaveSearchBoxes() const;
   void ChooseMonth(std::chrono::year_month month);  // a choice in a selector: the month from its 1st
   void ShowView();         // lays out the view's state: the selectors, the grid, the selection, the panel

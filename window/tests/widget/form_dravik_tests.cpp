@@ -466,7 +466,12 @@ TEST_F(FormDravikTest, ScreenReadersGetNamesRolesAndTheWholeDayOfEachCell) {
     EXPECT_EQ(labels[0].first->text(QAccessible::Name), QString::fromUtf8(name));
     EXPECT_EQ(access(box)->role(), QAccessible::ComboBox);
   }
-  EXPECT_TRUE(access(form_->Grid)->text(QAccessible::Description).contains("End"));
+  // The grid's description is heard at every visit: a line that sends to F1,
+  // where the keys are.
+  const QString description = access(form_->Grid)->text(QAccessible::Description);
+  EXPECT_TRUE(description.contains("F1")) << description.toStdString();
+  EXPECT_LE(description.size(), 40) << description.toStdString();
+  EXPECT_TRUE(form_->View().GridHelp().contains("End"));
   EXPECT_TRUE(
       access(form_->LabelTDY)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
@@ -514,7 +519,7 @@ TEST_F(FormDravikTest, CellTooltipsTellTheDayTheTermTimeAndTheFestivals) {
   Open(Clock(2026, 12, 22));
   const QString winter = form_->LBDayNL(CellOfDay(22))->toolTip();
   for (const char* part :
-       {"2026年12月22日 星期二", "丙午(马)年十一月十四", "丙午年 庚子月", "冬至 04:51", "按力学时推算"})
+       {"2026年12月22日 星期二", "丙午(马)年十一月十四", "丙午年 庚子月", "冬至 04:51", "按本历法推算"})
     EXPECT_TRUE(winter.contains(QString::fromUtf8(part))) << part << "\n" << winter.toStdString();
   EXPECT_EQ(form_->LBDay(CellOfDay(22))->toolTip(), winter);
 
@@ -552,8 +557,8 @@ TEST_F(FormDravikTest, CopyAndTheContextMenu) {
   for (QAction* action : form_->GridMenu->actions())
     if (!action->isSeparator()) entries << action->text();
   EXPECT_EQ(entries, QStringList({"详情…", "复制", "转到日期…", "今天", "按本历法推算", "按世界时（ΔT）推算",
-                                  "按历史历书", "当前：按力学时推算（默认，不计ΔT）", "显示休班", "在月历中显示节日",
-                                  "农历周年…", "简体字", "繁體字", "关于"}));
+                                  "按历史历书", "当前：按本历法推算", "显示休班", "在月历中显示节日", "农历周年…",
+                                  "简体字", "繁體字", "关于"}));
   Type(Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_TRUE(form_->GridMenu->isVisible());
   form_->GridMenu->hide();
@@ -589,7 +594,7 @@ TEST_F(FormDravikTest, UniversalTimeMovesWhatFallsNearMidnight) {
   Open(Clock(2021, 12, 21));
   auto lunar = [&](int day) { return form_->LBDayNL(CellOfDay(day))->text(); };
   EXPECT_EQ(lunar(22), "冬至");  // by default at 00:00 of the 22nd
-  EXPECT_EQ(form_->TimeScaleStatusAction->text(), "当前：按力学时推算（默认，不计ΔT）");
+  EXPECT_EQ(form_->TimeScaleStatusAction->text(), "当前：按本历法推算");
 
   form_->UniversalTimeAction->trigger();  // as chosen in the context menu
   EXPECT_EQ(form_->Scale(), wannianli::TimeScale::Universal);
@@ -614,7 +619,7 @@ TEST_F(FormDravikTest, UniversalTimeMovesWhatFallsNearMidnight) {
   EXPECT_NE(form_->公历转为农历(QDate(2057, 9, 28)), "丁丑(牛)年九月初一日");
   form_->ShowDate(QDate(2021, 12, 21));
   EXPECT_EQ(lunar(22), "冬至");
-  EXPECT_TRUE(form_->LBDayNL(CellOfDay(22))->toolTip().endsWith("按力学时推算（默认，不计ΔT）"));
+  EXPECT_TRUE(form_->LBDayNL(CellOfDay(22))->toolTip().endsWith("按本历法推算"));
 }
 
 TEST_F(FormDravikTest, ThePrintedCalendarsAreAChoiceOfTheMenuAndRemembered) {
@@ -625,14 +630,14 @@ TEST_F(FormDravikTest, ThePrintedCalendarsAreAChoiceOfTheMenuAndRemembered) {
   for (QAction* action : {form_->DynamicalTimeAction, form_->UniversalTimeAction})
     EXPECT_FALSE(action->isChecked()) << action->text().toStdString();
   EXPECT_TRUE(form_->HistoricalAction->isChecked());
-  EXPECT_EQ(form_->TimeScaleStatusAction->text(), "当前：按历史历书（1928年前按当年历书，此后按世界时）");
+  EXPECT_EQ(form_->TimeScaleStatusAction->text(), "当前：按历史历书");
   EXPECT_EQ(Text("Lb选定日"), "1645-07-20");  // the selection stays
   // 闰六月 from the 23rd, as printed; the term keeps the cell.
   EXPECT_EQ(form_->LBDayNL(CellOfDay(23))->text(), "大暑");
   const QString tip = form_->LBDayNL(CellOfDay(23))->toolTip();
   for (const char* part : {"闰六月初一", "本历法推算：六月初一", "大暑（时刻不详）", "按历史历书"})
     EXPECT_TRUE(tip.contains(QString::fromUtf8(part))) << part << "\n" << tip.toStdString();
-  EXPECT_TRUE(form_->Grid->accessibleDescription().endsWith("按历史历书（1928年前按当年历书，此后按世界时）"));
+  EXPECT_TRUE(form_->View().GridHelp().endsWith("按历史历书"));
   EXPECT_TRUE(form_->Grid->CellName(CellOfDay(23)).contains("闰六月初一"));
   form_->close();
 
@@ -818,7 +823,7 @@ TEST_F(FormDravikTest, TraditionalCharactersUnderATaiwanLocaleUntilSimplifiedIsC
 
   // Tooltips, accessible names, the menu, messages.
   const QString tip = form_->LBDayNL(CellOfDay(10))->toolTip();
-  for (const char* part : {"農曆：甲辰(龍)年正月初一", "朔：", "節日：春節", "按力學時推算"})
+  for (const char* part : {"農曆：甲辰(龍)年正月初一", "朔：", "節日：春節", "按本曆法推算"})
     EXPECT_TRUE(tip.contains(QString::fromUtf8(part))) << part << "\n" << tip.toStdString();
   EXPECT_EQ(form_->Text4->accessibleName(), "終止日期");
   EXPECT_EQ(form_->Grid->CellName(CellOfDay(10)), "2024年2月10日 星期六 農曆正月初一 春節 休 今天 已選");
@@ -826,8 +831,8 @@ TEST_F(FormDravikTest, TraditionalCharactersUnderATaiwanLocaleUntilSimplifiedIsC
   for (QAction* action : form_->GridMenu->actions())
     if (!action->isSeparator()) entries << action->text();
   EXPECT_EQ(entries, QStringList({"詳情…", "複製", "轉到日期…", "今天", "按本曆法推算", "按世界時（ΔT）推算",
-                                  "按歷史曆書", "當前：按力學時推算（默認，不計ΔT）", "顯示休班", "在月曆中顯示節日",
-                                  "農曆週年…", "简体字", "繁體字", "關於"}));
+                                  "按歷史曆書", "當前：按本曆法推算", "顯示休班", "在月曆中顯示節日", "農曆週年…",
+                                  "简体字", "繁體字", "關於"}));
   form_->Text3->setText("");
   form_->RunSearch();
   form_->Text3->setText("1600-1-1");
