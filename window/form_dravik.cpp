@@ -879,13 +879,14 @@ void FormDravik::ShowView() {
     ComboNian->setCurrentIndex(int(view_.ShownMonth().year()) - int(wannianli::FirstYear));
     ComboYue->setCurrentIndex(int(unsigned(view_.ShownMonth().month())) - 1);
   }
-  if (laidOutGrid_ != view_.GridRevision()) LayOutGrid();
+  if (laidOutGrid_ != view_.GridRevision() || laidOutMarks_ != HolidayMarksShown()) LayOutGrid();
   LayOutSelection();
   LayOutDetails();
 }
 
 void FormDravik::LayOutGrid() {
   laidOutGrid_ = view_.GridRevision();
+  laidOutMarks_ = HolidayMarksShown();
   std::array<QString, kCells> names;
   for (int c = 0; c < kCells; ++c) {
     const MonthGridCell& cell = view_.Grid().cells[size_t(c)];

@@ -263,6 +263,8 @@ class FormDravik : public QWidget, public DateConversions {
 
   CalendarView view_;
   int laidOutGrid_ = -1;        // the view's grid revision the cells show
+  bool laidOutMarks_ = true;    // the cells' names say 休 and 班
+  bool keptOnScreen_ = false;   // checked once the window manager's frame is known
   bool clockShown_ = false;     // LBNow shows the time (it shows its caption until the first tick)
   QPointer<QDialog> goToDate_;  // the go-to-date box while it is open
   QPointer<QDialog> details_;   // the details view, made when first opened

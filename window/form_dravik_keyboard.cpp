@@ -452,10 +452,8 @@ void FormDravik::SetTimeScale(wannianli::TimeScale scale, bool remember) {
 
 void FormDravik::SetHolidayMarksShown(bool shown, bool remember) {
   if (remember) QSettings().setValue(kHolidayMarksKey, shown);
-  const bool changed = shown != HolidayMarksAction->isChecked();
   HolidayMarksAction->setChecked(shown);
-  if (changed) laidOutGrid_ = -1;  // the cells' names say 休 and 班 only with the marks
-  ShowView();
+  ShowView();  // the marks, and the cells' names, which say 休 and 班 only with them
 }
 
 bool FormDravik::HolidayMarksShown() const { return HolidayMarksAction && HolidayMarksAction->isChecked(); }
@@ -511,6 +509,12 @@ void FormDravik::ReportHolidayFiles() {
 
 void FormDravik::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // Once shown the window's frame is known: the window comes onto the screen
+  // whole, frame included, where its place was restored.
+  if (!keptOnScreen_ && QSettings().contains(kGeometryKey)) {
+    keptOnScreen_ = true;
+    KeepOnScreen();
+  }
   // Told once the window is on the screen, by the event loop, so that the
   // message stands beside it.
   if (!holidayFilesReported && !HolidayFileProblems().isEmpty())

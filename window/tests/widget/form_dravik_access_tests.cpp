@@ -409,6 +409,24 @@ TEST_F(FormDravikAccessTest, TabGoesThroughTheAnniversaryDialogAndOutOfItsTable)
   dialog->close();
 }
 
+TEST_F(FormDravikAccessTest, TheMarksOfDaysOffAreLargeEnoughToReadAtOneToOne) {
+  Open(Clock(2026, 2, 10));
+  const int cell = [&] {
+    for (int c = 0; c < 42; ++c)
+      if (form_->LBDay(c)->text() == "16") return c;
+    return -1;
+  }();
+  ASSERT_EQ(form_->Grid->HolidayMarks()[size_t(cell)].text, "休");
+  const QImage grid = Render(form_->Grid, 1.0);
+  const QRect box = CalendarGrid::HolidayMarkBox(form_->Grid->CellRect(cell));
+  QRect ink;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      if (qAlpha(grid.pixel(x, y)) > 0x80) ink |= QRect(x, y, 1, 1);
+  EXPECT_GE(ink.height(), 11);
+  EXPECT_GE(ink.width(), 10);
+}
+
 TEST_F(FormDravikAccessTest, TheTimesStemsAndBranchesAreDrawnWhole) {
   Open(Clock(2027, 2, 8));
   QLineEdit* box = form_->Text干支;
@@ -442,6 +460,8 @@ TEST_F(FormDravikAccessTest, TheMenuKeyAndShiftF10OpenTheMenuAtTheSelectedCell) 
     ASSERT_TRUE(form_->GridMenu->isVisible()) << key;
     const QRect cell = form_->Grid->CellRect(form_->SelectedCell());
     EXPECT_EQ(form_->GridMenu->pos(), form_->Grid->mapToGlobal(cell.center())) << key;
+    // It starts on its first item, highlighted, as a screen reader hears it.
+    EXPECT_EQ(form_->GridMenu->activeAction(), form_->DetailsAction) << key;
     form_->GridMenu->hide();
   }
   // Elsewhere the keys are the control's own: no grid menu from the search box.
@@ -743,7 +763,8 @@ TEST_F(FormDravikAccessTest, F1ShowsEveryKeyAndMenuItemAndTheMenuHasAbout) {
   ASSERT_EQ(said_.size(), 3);
   EXPECT_EQ(titles_[2], "关于");
   for (const char* part :
-       {"wannianli 1.", "许可：MIT", "数据来源", "IAU 1980", "Espenak", "香港天文台", "1600—1928 年", "Y. T. Liu"})
+       {"wannianli 1.", "许可：MIT", "数据来源", "IAU 1980", "Espenak", "香港天文台", "1600—1928 年", "Y. T. Liu",
+        "休班：2007—2026 年国务院办公厅发布的放假安排", "holiday-cn", "wannianli/holidays/"})
     EXPECT_TRUE(said_[2].contains(QString::fromUtf8(part))) << part << "\n" << said_[2].toStdString();
 }
 

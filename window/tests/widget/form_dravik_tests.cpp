@@ -1,5 +1,6 @@
 // The real window on Qt's offscreen platform, with a fixed clock and its
 // settings in a temporary directory.
+#include <QDir>
 #include <QFile>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -126,6 +127,10 @@ TEST_F(FormDravikTest, PanelDescribesTheClickedDay) {
     EXPECT_EQ(Text("Lb年代"), c.年代);
     EXPECT_EQ(Text("Lb年月日"), c.年月日);
     EXPECT_EQ(Text("Lb纳音"), c.纳音);
+    // A screen reader hears each text with what it is.
+    EXPECT_EQ(form_->Lb纳音->accessibleName(), "纳音：" + c.纳音);
+    EXPECT_EQ(form_->Lb年代->accessibleName(), "农历：" + c.年代);
+    EXPECT_EQ(form_->Lb选定日->accessibleName(), "所选日期：" + Text("Lb选定日"));
   }
 }
 
@@ -418,20 +423,31 @@ double RenderedTextContrast(QLabel* label) {
 TEST_F(FormDravikTest, TermsReadOnTodayAndOnTheSelection) {
   Open(Clock(2026, 12, 22));  // 冬至
   const struct {
-    int day;
+    QDate date;
     QString text;
     QRgb background;
-  } cases[] = {{22, "冬至", kOrange}, {7, "大雪", kGreen}};
+    bool festivals;
+  } cases[] = {{{2026, 12, 22}, "冬至", kOrange, false},
+               {{2026, 12, 7}, "大雪", kGreen, false},
+               {{2027, 1, 1}, "元旦", kGreen, true}};
   for (const auto& c : cases) {
-    ClickDay(c.day);
-    QLabel* lunar = form_->LBDayNL(CellOfDay(c.day));
+    form_->SetFestivalsShown(c.festivals, false);
+    form_->ShowDate(c.date);
+    const int day = c.date.day();
+    QLabel* lunar = form_->LBDayNL(CellOfDay(day));
+    QLabel* number = form_->LBDay(CellOfDay(day));
     EXPECT_EQ(lunar->text(), c.text);
     EXPECT_EQ(Background(lunar), c.background);
-    EXPECT_GE(ContrastRatio(Foreground(lunar), Background(lunar)), 4.5) << c.day;
-    EXPECT_GE(RenderedTextContrast(lunar), 4.5) << c.day;
+    // Dark enough on the green that red–green colour blindness loses nothing.
+    EXPECT_GE(ContrastRatio(Foreground(lunar), Background(lunar)), 7.0) << day;
+    EXPECT_GE(RenderedTextContrast(lunar), 4.5) << day;
     EXPECT_EQ(Foreground(lunar) & 0x00FFFF, 0u) << "still a red";
+    EXPECT_GE(ContrastRatio(Foreground(number), Background(number)), 7.0) << day;
+    EXPECT_EQ(Foreground(number) & 0xFFFF00, 0u) << "still a blue";
   }
+  form_->SetFestivalsShown(false, false);
   // Off the selection the term keeps its red on white.
+  form_->ShowDate(QDate(2026, 12, 7));
   EXPECT_EQ(Foreground(form_->LBDayNL(CellOfDay(22))), kRed);
 }
 
@@ -587,6 +603,17 @@ TEST_F(FormDravikTest, TheWindowRemembersItsPlaceTheSearchBoxesAndTheTimeScale) 
   EXPECT_EQ(form_->Text2->text(), "typed after the search");
   EXPECT_EQ(form_->Scale(), wannianli::TimeScale::Universal);
   EXPECT_TRUE(form_->UniversalTimeAction->isChecked());
+
+  // Closed mostly off the screen, it comes back whole on it.
+  const QRect screen = form_->screen()->availableGeometry();
+  for (const QPoint off : {screen.bottomRight() - QPoint(100, 50), screen.topLeft() - QPoint(500, 300)}) {
+    form_->move(off);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form_->pos() == off; }));
+    form_->close();
+    Open(Clock(2012, 4, 15), /*keepSettings=*/true);
+    EXPECT_TRUE(screen.contains(form_->frameGeometry()))
+        << off.x() << "," << off.y() << ": " << form_->frameGeometry().x() << "," << form_->frameGeometry().y();
+  }
   FormDravik::SetMessageFunction({});
 }
 
@@ -720,7 +747,11 @@ TEST_F(FormDravikTest, DaysOffAndWorkingDaysAreMarkedInTheirCornerUntilTurnedOff
   EXPECT_TRUE(form_->HolidayMarksAction->isChecked());
   form_->HolidayMarksAction->trigger();
   EXPECT_FALSE(form_->HolidayMarksAction->isChecked());
-  for (int day = 14; day <= 23; ++day) EXPECT_TRUE(mark(day).text.isEmpty()) << day;
+  for (int day = 14; day <= 23; ++day) {
+    EXPECT_TRUE(mark(day).text.isEmpty()) << day;
+    EXPECT_FALSE(form_->Grid->CellName(CellOfDay(day)).contains(u'休')) << day;
+    EXPECT_FALSE(form_->Grid->CellName(CellOfDay(day)).contains(u'班')) << day;
+  }
   EXPECT_TRUE(form_->LBDayNL(CellOfDay(14))->toolTip().contains("休班：春节调休 班"));
   form_->close();
   Open(Clock(2026, 2, 10), /*keepSettings=*/true);
@@ -764,7 +795,11 @@ TEST_F(FormDravikTest, LunarAnniversariesOfTheSelectedDayAreListedAndSaved) {
   const QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("妈妈生日.ics"));
   dialog->Title()->setText(QStringLiteral("妈妈生日"));
-  EXPECT_FALSE(dialog->SaveTo(path));
+  // Saved, and the dialog says where to.
+  EXPECT_TRUE(dialog->Status()->isHidden());
+  dialog->SaveAs(path);
+  EXPECT_FALSE(dialog->Status()->isHidden());
+  EXPECT_EQ(dialog->Status()->text(), "已保存 3 个日期到 " + QDir::toNativeSeparators(path));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString ics = QString::fromUtf8(file.readAll());
@@ -895,6 +930,16 @@ TEST_F(FormDravikSearchTest, TheButtonSearchesAndAFoundDateIsShownByAClick) {
   EXPECT_EQ(form_->ComboYue->currentText(), "12");
   EXPECT_EQ(form_->SelectedCell(), CellOfDay(21));
   EXPECT_EQ(Text("Lb年月日"), "壬辰年 壬子月 丙辰日");
+
+  // Enter in any of the boxes searches as the button does.
+  for (QLineEdit* box : {form_->Text2, form_->Text3, form_->Text4}) {
+    form_->List1->clear();
+    messages_.clear();
+    box->setFocus();
+    Type(Qt::Key_Return);
+    EXPECT_EQ(Found(), expected) << box->objectName().toStdString();
+    EXPECT_EQ(messages_.size(), 1u);
+  }
 }
 
 TEST_F(FormDravikSearchTest, BoxesThatHoldNoDateStopTheSearch) {

@@ -1,13 +1,42 @@
-// Where the details view opens on a 1920×1200 screen, run once for each
-// scale factor the desktop may set (QT_SCALE_FACTOR 1, 1.5 and 2): beside the
-// window where the screen has room, never over its calendar, always on the
-// screen, wherever the window stands.
+// The window in a process of its own on a given desktop, run once for each
+// scale factor the desktop may set (QT_SCALE_FACTOR 1, 1.5 and 2) on a
+// 1920×1200 screen: where the details view opens (beside the window where the
+// screen has room, never over its calendar, always on the screen, wherever
+// the window stands), and a broken holiday file in the user's data directory
+// (the window tells it once).
+#include <QDir>
+#include <QFile>
+
 #include "form_dravik_fixture.h"
 
 namespace {
 
+// First: the message comes once for the program.
+TEST_F(FormDravikTest, ABrokenHolidayFileIsToldOnceInTheWindow) {
+  QStringList titles, texts;
+  FormDravik::SetMessageFunction([&](QWidget*, const QString& title, const QString& text, MessageIcon) {
+    titles << title;
+    texts << text;
+  });
+  Open(Clock(2026, 2, 10));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !texts.isEmpty(); }));
+  EXPECT_EQ(titles, QStringList{"放假安排文件"});
+  EXPECT_TRUE(texts[0].contains("wannianli/holidays/2099.json:")) << texts[0].toStdString();
+  // The other notices still mark their days.
+  EXPECT_EQ(form_->Grid->HolidayMarks()[size_t(CellOfDay(16))].text, "休");
+  // Once for the program: a window opened again says nothing more.
+  form_->close();
+  Open(Clock(2026, 2, 10), /*keepSettings=*/true);
+  QTest::qWait(50);
+  EXPECT_EQ(texts.size(), 1);
+}
+
 class DetailsPlacementTest : public FormDravikTest {
  protected:
+  // The broken holiday file's message is another test's.
+  void SetUp() override {
+    FormDravik::SetMessageFunction([](QWidget*, const QString&, const QString&, MessageIcon) {});
+  }
   // The calendar's panel and the details view's frame, in the screen's
   // coordinates.
   QRect Calendar() const { return QRect(form_->Picture1->mapToGlobal(QPoint(0, 0)), form_->Picture1->size()); }
@@ -60,13 +89,20 @@ int main(int argc, char** argv) {
   qunsetenv("LC_ALL");
   qunsetenv("LC_MESSAGES");
   qputenv("LANG", "C.UTF-8");
+  // The user's data directory holds a notice that cannot be read.
+  QTemporaryDir data;
+  if (!data.isValid() || !QDir(data.path()).mkpath(QStringLiteral("wannianli/holidays"))) return 1;
+  QFile broken(data.filePath(QStringLiteral("wannianli/holidays/2099.json")));
+  if (!broken.open(QIODevice::WriteOnly) || broken.write("{\"year\": 2099, \"days\": [") < 0) return 1;
+  broken.close();
+  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
   QApplication app(argc, argv);
   QTemporaryDir settingsDirectory;
   if (!settingsDirectory.isValid()) return 1;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDirectory.path());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDirectory.path());
   QApplication::setOrganizationName(QStringLiteral("wannianli-tests"));
-  QApplication::setApplicationName(QStringLiteral("details_placement_tests"));
+  QApplication::setApplicationName(QStringLiteral("window_desktop_tests"));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
