@@ -62,7 +62,8 @@ TEST(GoToDate, WhatIsWrongIsSaidInTheLibrarysWords) {
       {"2023-2-29", Script::Traditional, "日期「2023-2-29」不存在：2023年2月只有28天。"},
       {"農曆2024年正月三十", Script::Traditional, "日期「農曆2024年正月三十」不存在：甲辰年正月只有二十九天。"},
       {"1599-12-31", Script::Traditional, "日期「1599-12-31」不在 1600 至 9999 年之間。"},
-      {"農曆9999年臘月三十", Script::Traditional, "日期「農曆9999年臘月三十」超出日曆：己亥年臘月三十在9999-12-31之後。"},
+      {"農曆9999年臘月三十", Script::Traditional,
+       "日期「農曆9999年臘月三十」超出日曆：己亥年臘月三十在9999-12-31之後。"},
       {"2026-13", Script::Traditional, "日期「2026-13」不存在：一年只有12個月。"},
   };
   for (const auto& c : cases) {
