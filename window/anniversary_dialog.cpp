@@ -1,5 +1,6 @@
 #include "anniversary_dialog.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -68,8 +69,16 @@ AnniversaryDialog::AnniversaryDialog(std::chrono::sys_days day, int fromYear, wa
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->verticalHeader()->hide();
+  // Tab leaves the table for the buttons; the arrows move in it.
+  table_->setTabKeyNavigation(false);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->horizontalHeader()->setStretchLastSection(true);
+
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("AnniversaryStatus"));
+  status_->setWordWrap(true);
+  status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  status_->hide();
 
   auto* buttons = new QDialogButtonBox(this);
   save_ = buttons->addButton(Tr("保存为日历文件…"), QDialogButtonBox::ActionRole);
@@ -81,6 +90,7 @@ AnniversaryDialog::AnniversaryDialog(std::chrono::sys_days day, int fromYear, wa
   layout->addWidget(heading_);
   layout->addLayout(form);
   layout->addWidget(table_, 1);
+  layout->addWidget(status_);
   layout->addWidget(buttons);
 
   connect(from_, &QSpinBox::valueChanged, this, &AnniversaryDialog::Recompute);
@@ -127,6 +137,19 @@ void AnniversaryDialog::Save() {
   const QString path = QFileDialog::getSaveFileName(this, Tr("保存为日历文件"), QDir::home().filePath(title + ".ics"),
                                                     Tr("日历文件 (*.ics)"));
   if (path.isEmpty()) return;  // cancelled
-  if (const std::optional<QString> problem = SaveTo(path))
+  SaveAs(path);
+}
+
+void AnniversaryDialog::SaveAs(const QString& path) {
+  if (const std::optional<QString> problem = SaveTo(path)) {
+    status_->hide();
     QMessageBox::warning(this, Tr("未能保存"), Tr("未能保存 %1：%2").arg(QDir::toNativeSeparators(path), *problem));
+    return;
+  }
+  status_->setText(Tr("已保存 %1 个日期到 %2").arg(qsizetype(list_.found.size())).arg(QDir::toNativeSeparators(path)));
+  status_->show();
+  if (QAccessible::isActive()) {
+    QAccessibleEvent saved(status_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&saved);
+  }
 }

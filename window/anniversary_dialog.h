@@ -28,6 +28,10 @@ class AnniversaryDialog : public QDialog {
   // Writes the listed anniversaries as a calendar file at `path`, whole or
   // not at all; the reason where it could not.
   std::optional<QString> SaveTo(const QString& path) const;
+  // SaveTo, then says under the table where the file went, or, in a message,
+  // why it could not be saved.
+  void SaveAs(const QString& path);
+  QLabel* Status() const { return status_; }
 
   const AnniversaryList& List() const { return list_; }
   QTableWidget* Table() const { return table_; }
@@ -38,7 +42,7 @@ class AnniversaryDialog : public QDialog {
  private:
   QString Tr(const char* source) const;
   void Recompute();  // the list and the table from the controls
-  void Save();       // asks where, then SaveTo
+  void Save();       // asks where, then SaveAs
 
   std::chrono::sys_days day_;
   wannianli::TimeScale scale_;
@@ -50,5 +54,6 @@ class AnniversaryDialog : public QDialog {
   QSpinBox* years_ = nullptr;
   QCheckBox* nextDay_ = nullptr;
   QTableWidget* table_ = nullptr;
+  QLabel* status_ = nullptr;  // the confirmation of the last save
   QPushButton* save_ = nullptr;
 };

@@ -65,7 +65,7 @@ void CalendarGrid::SetHolidayMarks(const std::array<HolidayMark, kCells>& marks)
 QRect CalendarGrid::HolidayMarkBox(QRect cell) {
   // Two digits of the day's number take the middle 34 pixels of the 60,
   // leaving 13 on either side; the focus frame takes the outer pixel.
-  return QRect(cell.right() - 12, cell.top() + 2, 12, 12);
+  return QRect(cell.right() - 12, cell.top() + 2, 12, 13);
 }
 
 void CalendarGrid::SetSelected(int cell) {
@@ -98,7 +98,7 @@ void CalendarGrid::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
   }
   QFont markFont = font();
-  markFont.setPixelSize(11);
+  markFont.setPixelSize(13);  // as large as the corner holds: its ink 12 pixels high at 1×
   markFont.setBold(true);
   painter.setFont(markFont);
   for (int c = 0; c < kCells; ++c) {
@@ -129,7 +129,21 @@ void CalendarGrid::keyPressEvent(QKeyEvent* event) {
     emit detailsRequested();
     return;
   }
-  QWidget::keyPressEvent(event);
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      event->accept();
+      emit moveRequested(event->key(), event->modifiers());
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void CalendarGrid::contextMenuEvent(QContextMenuEvent* event) {

@@ -71,6 +71,10 @@ class CalendarGrid : public QWidget {
   void menuRequested();
   // Enter (Return, or Enter on the keypad) while the grid has the focus.
   void detailsRequested();
+  // A key that moves the selected day (the arrows, PageUp, PageDown, Home and
+  // End, with or without Ctrl) while the grid has the focus; no other control
+  // passes these keys on to the calendar.
+  void moveRequested(int key, Qt::KeyboardModifiers modifiers);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

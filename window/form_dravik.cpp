@@ -20,6 +20,7 @@
 #include "calendar_text.h"
 #include "contrast.h"
 #include "credits.h"
+#include "day_texts.h"
 #include "drop_down_list.h"
 #include "local_clock.h"
 #include "month_grid.h"
@@ -401,6 +402,8 @@ constexpr PanelLine kLines[18] = {
 constexpr int kCells = 42;
 constexpr int kColumns = 7;
 constexpr QRgb kSelected = 0x00FF00, kToday = 0xFF8000, kTodayMark = 0xC04000;
+// The contrast of the texts on the selected cell's colour.
+constexpr double kSelectionContrast = 7.0;
 // The marks of a day off (休) and a make-up working day (班), as calendars in
 // China colour them: 5:1 and 5.6:1 on white.
 constexpr QRgb kOffDayMark = 0x1A7F37, kWorkDayMark = 0xA0522D;
@@ -512,6 +515,20 @@ int FitLineToEmBox(QLabel* label) {
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   if (label->autoFillBackground()) label->setProperty(kEmHeight, above + qCeil(em) + 1);
   return above;
+}
+
+// For a borderless read-only text box lower than its font's line (the design
+// gives the time's stems and branches a box one em high): its text starts
+// above the box, far enough that the em box of the characters fills the box,
+// so that no stroke is cut off at the bottom.  A line edit draws its line
+// from its top margin plus one pixel when aligned to the top.
+void FitLineEditToEmBox(QLineEdit* box) {
+  const QFontMetricsF metrics(box->font());
+  const qreal em =
+      box->font().pixelSize() > 0 ? box->font().pixelSize() : box->font().pointSizeF() * box->logicalDpiY() / 72.0;
+  const qreal baseline = (box->height() - em) / 2 + 0.88 * em;
+  box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  box->setTextMargins(0, qRound(baseline - metrics.ascent()) - 1, 0, 0);
 }
 
 // For a label of fixed size with centred text: centres the em box rather
@@ -759,6 +776,9 @@ void FormDravik::ConnectControls() {
     if (row >= 0) ChooseMonth(view_.ShownMonth().year() / std::chrono::month{unsigned(row + 1)});
   });
   connect(Command1, &QPushButton::clicked, this, &FormDravik::RunSearch);
+  // Enter in any box of the search runs it, as the button does.
+  for (QLineEdit* box : {Text3, Text4, Text2}) connect(box, &QLineEdit::returnPressed, this, &FormDravik::RunSearch);
+  FitLineEditToEmBox(Text干支);
   connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ShowFoundDate(item->text()); });
 }
 
@@ -859,13 +879,14 @@ void FormDravik::ShowView() {
     ComboNian->setCurrentIndex(int(view_.ShownMonth().year()) - int(wannianli::FirstYear));
     ComboYue->setCurrentIndex(int(unsigned(view_.ShownMonth().month())) - 1);
   }
-  if (laidOutGrid_ != view_.GridRevision()) LayOutGrid();
+  if (laidOutGrid_ != view_.GridRevision() || laidOutMarks_ != HolidayMarksShown()) LayOutGrid();
   LayOutSelection();
   LayOutDetails();
 }
 
 void FormDravik::LayOutGrid() {
   laidOutGrid_ = view_.GridRevision();
+  laidOutMarks_ = HolidayMarksShown();
   std::array<QString, kCells> names;
   for (int c = 0; c < kCells; ++c) {
     const MonthGridCell& cell = view_.Grid().cells[size_t(c)];
@@ -874,10 +895,10 @@ void FormDravik::LayOutGrid() {
     const QString tip = view_.CellTooltip(c);
     LBDay_[size_t(c)]->setToolTip(tip);
     LBDayNL_[size_t(c)]->setToolTip(tip);
-    names[size_t(c)] = view_.CellName(c);
+    names[size_t(c)] = view_.CellName(c, HolidayMarksShown());
   }
   if (!Grid) return;
-  Grid->setAccessibleDescription(view_.GridHelp());
+  Grid->setAccessibleDescription(GridDescription(view_.Script()));
   Grid->SetCells(names, view_.TodayCell(), view_.SelectedCell());
 }
 
@@ -887,11 +908,16 @@ void FormDravik::LayOutSelection() {
   const std::optional<DayPanel>& panel = view_.Panel();
   for (int c = 0; c < kCells; ++c) {
     const QRgb background = c != selected ? kWhite : panel && panel->isToday ? kToday : kSelected;
-    SetCellColours(LBDay_[size_t(c)], kBlue, background);
-    // A red term on the orange or green of the selection is darkened until it
-    // reads (4.5:1); elsewhere it keeps its red on white.
+    // On the orange or green of the selection the blue number and a red term
+    // or festival keep their hue, darkened until they read at 7:1: dark
+    // enough to stand apart from the green by lightness alone, for eyes that
+    // do not tell red from green.  Elsewhere they keep their colours on white.
     const QRgb text = view_.Grid().cells[size_t(c)].red ? kRed : kBlack;
-    SetCellColours(LBDayNL_[size_t(c)], c == selected ? ReadableOn(text, background) : text, background);
+    const bool onSelection = c == selected;
+    SetCellColours(LBDay_[size_t(c)], onSelection ? ReadableOn(kBlue, background, kSelectionContrast) : kBlue,
+                   background);
+    SetCellColours(LBDayNL_[size_t(c)], onSelection ? ReadableOn(text, background, kSelectionContrast) : text,
+                   background);
     // The selected day's number is bold: a mark that is no colour.
     if (QFont number = LBDay_[size_t(c)]->font(); number.bold() != (c == selected)) {
       number.setBold(c == selected);
@@ -903,7 +929,7 @@ void FormDravik::LayOutSelection() {
     // colours of the selection until they read (4.5:1); none when the menu
     // turned them off.
     std::array<CalendarGrid::HolidayMark, kCells> marks;
-    const bool showMarks = HolidayMarksAction && HolidayMarksAction->isChecked();
+    const bool showMarks = HolidayMarksShown();
     for (int c = 0; showMarks && c < kCells; ++c) {
       const HolidayMark holiday = view_.Grid().cells[size_t(c)].holiday;
       if (holiday == HolidayMark::None) continue;
@@ -932,6 +958,11 @@ void FormDravik::ShowPanel(const DayPanel& panel) {
   SetLabelText(Lb时辰顺序, panel.doubleHours);
   Text干支->setText(panel.ganzhiNow);
   Text干支->setCursorPosition(0);
+  // A screen reader reads each text with what it is.
+  for (const auto& [label, caption] :
+       {std::pair{Lb选定日, "所选日期：%1"}, std::pair{Lb年代, "农历：%1"}, std::pair{Lb年月日, "干支：%1"},
+        std::pair{Lb纳音, "纳音：%1"}, std::pair{Lb时辰顺序, "十二时辰：%1"}})
+    label->setAccessibleName(Tr(caption).arg(label->text()));
   LayOutPanel();
 }
 
@@ -1023,10 +1054,10 @@ void FormDravik::UseDesignPalette() {
   if (QToolTip::palette() != chosen) QToolTip::setPalette(chosen);
 }
 
-void FormDravik::keyPressEvent(QKeyEvent* event) {
+void FormDravik::MoveSelection(int key, Qt::KeyboardModifiers modifiers) {
   bool moved = false;
-  const bool control = event->modifiers() & Qt::ControlModifier;
-  switch (event->key()) {
+  const bool control = modifiers & Qt::ControlModifier;
+  switch (key) {
     case Qt::Key_Left:
       moved = view_.MoveDays(-1);
       break;
@@ -1052,9 +1083,18 @@ void FormDravik::keyPressEvent(QKeyEvent* event) {
       moved = view_.SelectLastDayOfMonth();
       break;
     default:
-      QWidget::keyPressEvent(event);
       return;
   }
   if (moved) ShowView();  // past the calendar's first or last day nothing moves
-  event->accept();
+}
+
+void FormDravik::keyPressEvent(QKeyEvent* event) {
+  // Esc that no control of the window used closes the details view, wherever
+  // the focus is in the window (Enter leaves it in the grid).
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && details_ && details_->isVisible()) {
+    details_->reject();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

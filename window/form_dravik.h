@@ -68,6 +68,10 @@ class FormDravik : public QWidget, public DateConversions {
   // Home and End (with Ctrl: the month's first and last day) act on the
   // selected day.
   void FocusGrid();
+  // A key of the grid that moves the selected day: the arrows by a day or a
+  // week, PageUp and PageDown by a month, Home to today, Ctrl+Home and End to
+  // the month's first and last day.
+  void MoveSelection(int key, Qt::KeyboardModifiers modifiers);
 
   // Ctrl+C on the grid: the selected day's description; on the list of found
   // dates: the selected dates, one a line.
@@ -143,13 +147,14 @@ class FormDravik : public QWidget, public DateConversions {
 
   // The notices of days off and working days: the built-in ones and the
   // files of the data directories (wannianli/holidays/*.json), read once for
-  // the program; a file with a problem is named once on standard error and
-  // ignored.
+  // the program; a file with a problem is ignored and named on standard
+  // error, and in a message of the first window once it is shown.
   static const wannianli::Holidays& LoadedHolidays();
 
   // Whether the grid marks days off and working days (the menu item
   // 显示休班); remember stores the choice for the next start.
   void SetHolidayMarksShown(bool shown, bool remember);
+  bool HolidayMarksShown() const;
   // Whether the grid shows a day's festival in place of its lunar day (the
   // menu item 在月历中显示节日, off at first); remember as above.
   void SetFestivalsShown(bool shown, bool remember);
@@ -213,6 +218,8 @@ class FormDravik : public QWidget, public DateConversions {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -236,7 +243,10 @@ class FormDravik : public QWidget, public DateConversions {
   void ShowAccessibleTexts();             // the accessible names and descriptions, the menu's texts
   wannianli::Script StartScript() const;  // remembered from the menu, else the locale's
   QString Tr(const char* source) const;   // a window text in the window's script
+  QString HolidaySource() const;          // where the days off and working days come from, for 关于
   void RestoreSettings();
+  void KeepOnScreen();        // a window restored off the screens comes back onto the nearest
+  void ReportHolidayFiles();  // the holiday files with a problem, once for the program
   void SaveSearchBoxes() const;
   void ChooseMonth(std::chrono::year_month month);  // a choice in a selector: the month from its 1st
   void ShowView();         // lays out the view's state: the selectors, the grid, the selection, the panel
@@ -252,10 +262,14 @@ class FormDravik : public QWidget, public DateConversions {
   // those of the selected day.
   void CreateDetailsAction();
   void OpenDetails();
+  void PlaceDetails();
+  QRect CalendarOnScreen() const;  // the calendar's panel in global coordinates
   void LayOutDetails();
 
   CalendarView view_;
   int laidOutGrid_ = -1;        // the view's grid revision the cells show
+  bool laidOutMarks_ = true;    // the cells' names say 休 and 班
+  bool keptOnScreen_ = false;   // checked once the window manager's frame is known
   bool clockShown_ = false;     // LBNow shows the time (it shows its caption until the first tick)
   QPointer<QDialog> goToDate_;  // the go-to-date box while it is open
   QPointer<QDialog> details_;   // the details view, made when first opened

@@ -17,8 +17,11 @@
 
 namespace {
 
-// The details view's width; its height is the window's.
+// The details view's width; its height is the window's.  Where the screen
+// has no room beside the window it may be narrowed to this, to keep off the
+// calendar.
 constexpr int kDetailsWidth = 360;
+constexpr int kDetailsMinimumWidth = 240;
 
 }  // namespace
 
@@ -82,16 +85,30 @@ void FormDravik::OpenDetails() {
     details_ = box;
   }
   LayOutDetails();
+  PlaceDetails();
+  details_->show();
+}
 
+void FormDravik::PlaceDetails() {
   // Beside the window on its screen, right if there is room, else left,
-  // else over it; the frame the window manager puts around this window is
-  // counted around the details view too.
+  // else over the window's search side, never over the calendar where the
+  // screen leaves room; the frame the window manager puts around this window
+  // is counted around the details view too.
   const QSize frame = frameGeometry().size() - size();
   const QRect available = screen() ? screen()->availableGeometry() : QRect();
-  const QRect place = PlaceBeside(frameGeometry(), QSize(kDetailsWidth, height()) + frame, available);
+  const QRect place = PlaceBeside(frameGeometry(), CalendarOnScreen(), QSize(kDetailsWidth, height()) + frame,
+                                  kDetailsMinimumWidth + frame.width(), available);
   details_->resize(place.size() - frame);
   details_->move(place.topLeft());
-  details_->show();
+}
+
+QRect FormDravik::CalendarOnScreen() const { return QRect(Picture1->mapToGlobal(QPoint(0, 0)), Picture1->size()); }
+
+void FormDravik::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The window moved under the open details view: the view moves off the
+  // calendar again.
+  if (details_ && details_->isVisible() && details_->frameGeometry().intersects(CalendarOnScreen())) PlaceDetails();
 }
 
 void FormDravik::LayOutDetails() {

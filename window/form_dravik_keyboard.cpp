@@ -18,8 +18,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -130,6 +132,7 @@ void FormDravik::CreateGrid() {
     FocusGrid();
   });
   connect(Grid, &CalendarGrid::menuRequested, this, &FormDravik::ShowGridMenuAtSelection);
+  connect(Grid, &CalendarGrid::moveRequested, this, &FormDravik::MoveSelection);
 }
 
 void FormDravik::ConnectFocusAndTabOrder() {
@@ -399,8 +402,25 @@ void FormDravik::ShowAbout() {
                   u'\n' +
                   Tr("按历史历书：1600—1928 年的农历月与节气日取自当年印行的历书"
                      "（大统历、时宪历与民国历书，据 Y. T. Liu 的汇编），"
-                     "节气与朔的时刻不详；1929 年起按世界时（ΔT）推算，用东经 120° 的标准时。"),
+                     "节气与朔的时刻不详；1929 年起按世界时（ΔT）推算，用东经 120° 的标准时。") +
+                  u'\n' + HolidaySource(),
               MessageIcon::Information, Tr("关于"));
+}
+
+QString FormDravik::HolidaySource() const {
+  // The years whose notices the calendar knows, built in or added.
+  const wannianli::Holidays& holidays = LoadedHolidays();
+  int first = 0, last = 0;
+  for (int year = int(wannianli::FirstYear); year <= int(wannianli::LastYear); ++year)
+    if (holidays.Knows(year)) {
+      if (first == 0) first = year;
+      last = year;
+    }
+  if (first == 0) return Tr("休班：没有放假安排的资料。");
+  return Tr("休班：%1—%2 年国务院办公厅发布的放假安排（据 holiday-cn 项目的整理，MIT 许可）；"
+            "以后各年可把同样格式的文件放在数据目录的 wannianli/holidays/ 中。")
+      .arg(first)
+      .arg(last);
 }
 
 void FormDravik::OpenWebPage() {
@@ -413,6 +433,9 @@ void FormDravik::OpenWebPage() {
 void FormDravik::ShowGridMenuAtSelection() {
   const int c = Grid->Selected();
   ShowGridMenu(Grid->mapToGlobal(c >= 0 ? Grid->CellRect(c).center() : Grid->rect().center()));
+  // Opened from the keys, the menu starts on its first item, highlighted as
+  // a screen reader is told it has the focus.
+  GridMenu->setActiveAction(GridMenu->actions().constFirst());
 }
 
 void FormDravik::SetTimeScale(wannianli::TimeScale scale, bool remember) {
@@ -432,8 +455,10 @@ void FormDravik::SetTimeScale(wannianli::TimeScale scale, bool remember) {
 void FormDravik::SetHolidayMarksShown(bool shown, bool remember) {
   if (remember) QSettings().setValue(kHolidayMarksKey, shown);
   HolidayMarksAction->setChecked(shown);
-  LayOutSelection();
+  ShowView();  // the marks, and the cells' names, which say 休 and 班 only with them
 }
+
+bool FormDravik::HolidayMarksShown() const { return HolidayMarksAction && HolidayMarksAction->isChecked(); }
 
 void FormDravik::SetFestivalsShown(bool shown, bool remember) {
   if (remember) QSettings().setValue(kFestivalsKey, shown);
@@ -453,11 +478,49 @@ void FormDravik::ShowAnniversaries() {
   dialog->open();
 }
 
+namespace {
+
+// The holiday files with a problem, as "path:line: reason", and whether a
+// window has told them.
+QStringList& HolidayFileProblems() {
+  static QStringList problems;
+  return problems;
+}
+bool holidayFilesReported = false;
+
+}  // namespace
+
 const wannianli::Holidays& FormDravik::LoadedHolidays() {
   static const wannianli::Holidays holidays = wannianli::LoadHolidays([](const wannianli::Holidays::Problem& problem) {
     std::fprintf(stderr, "wannianli: %s:%d: %s; ignored\n", problem.path.c_str(), problem.line, problem.reason.c_str());
+    HolidayFileProblems() << QStringLiteral("%1:%2: %3")
+                                 .arg(QString::fromStdString(problem.path))
+                                 .arg(problem.line)
+                                 .arg(QString::fromStdString(problem.reason));
   });
   return holidays;
+}
+
+void FormDravik::ReportHolidayFiles() {
+  if (holidayFilesReported || HolidayFileProblems().isEmpty()) return;
+  holidayFilesReported = true;
+  ShowMessage(
+      Tr("以下放假安排文件有问题，未读入（月历中不标出其中的休班）：") + u'\n' + HolidayFileProblems().join(u'\n'),
+      MessageIcon::Error, Tr("放假安排文件"));
+}
+
+void FormDravik::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Once shown the window's frame is known: the window comes onto the screen
+  // whole, frame included, where its place was restored.
+  if (!keptOnScreen_ && QSettings().contains(kGeometryKey)) {
+    keptOnScreen_ = true;
+    KeepOnScreen();
+  }
+  // Told once the window is on the screen, by the event loop, so that the
+  // message stands beside it.
+  if (!holidayFilesReported && !HolidayFileProblems().isEmpty())
+    QTimer::singleShot(0, this, &FormDravik::ReportHolidayFiles);
 }
 
 void FormDravik::SetScript(wannianli::Script script, bool remember) {
@@ -481,7 +544,10 @@ void FormDravik::ShowGridMenu(QPoint globalPosition) { GridMenu->popup(globalPos
 
 void FormDravik::RestoreSettings() {
   QSettings settings;
-  if (settings.contains(kGeometryKey)) restoreGeometry(settings.value(kGeometryKey).toByteArray());
+  if (settings.contains(kGeometryKey)) {
+    restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    KeepOnScreen();
+  }
   for (const auto& [key, box] : {std::pair{kStartKey, Text3}, std::pair{kEndKey, Text4}, std::pair{kQueryKey, Text2}})
     if (settings.contains(key)) box->setText(settings.value(key).toString());
   // The reckoning chosen last; from an earlier version's setting, universal
@@ -496,6 +562,27 @@ void FormDravik::RestoreSettings() {
   SetTimeScale(reckoning.value_or(wannianli::TimeScale::Dynamical), false);
   SetHolidayMarksShown(settings.value(kHolidayMarksKey, true).toBool(), false);
   SetFestivalsShown(settings.value(kFestivalsKey, false).toBool(), false);
+}
+
+void FormDravik::KeepOnScreen() {
+  // The screen the window overlaps most (the primary one when it overlaps
+  // none); the window is moved onto it whole where it fits, else to its top
+  // left corner.
+  const QRect frame = frameGeometry();
+  const QScreen* best = QGuiApplication::primaryScreen();
+  qint64 most = 0;
+  for (const QScreen* candidate : QGuiApplication::screens()) {
+    const QRect common = candidate->availableGeometry().intersected(frame);
+    if (qint64(common.width()) * common.height() > most) {
+      most = qint64(common.width()) * common.height();
+      best = candidate;
+    }
+  }
+  if (!best) return;
+  const QRect area = best->availableGeometry();
+  if (area.contains(frame)) return;
+  move(qMax(area.left(), qMin(frame.left(), area.right() + 1 - frame.width())),
+       qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - frame.height())));
 }
 
 void FormDravik::SaveSearchBoxes() const {

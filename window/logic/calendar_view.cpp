@@ -164,9 +164,9 @@ QString CalendarView::CellTooltip(int cell) const {
   return day ? DayTooltip(*day, Script()) + QStringLiteral("\n\n") + TimeScaleStatus(Scale(), Script()) : QString();
 }
 
-QString CalendarView::CellName(int cell) const {
+QString CalendarView::CellName(int cell, bool withHoliday) const {
   const wannianli::DayInfo* day = DayOfCell(cell);
-  return day ? DayAccessibleName(*day, Script()) : QString();
+  return day ? DayAccessibleName(*day, Script(), withHoliday) : QString();
 }
 
 QString CalendarView::CopyText() const {

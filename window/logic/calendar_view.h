@@ -114,8 +114,9 @@ class CalendarView {
   // The tooltip of a cell: the whole day, a blank line and the time scale;
   // empty outside the month.  The keys are told by GridHelp, not here.
   QString CellTooltip(int cell) const;
-  // The whole day as a screen reader reads the cell; empty outside the month.
-  QString CellName(int cell) const;
+  // The whole day as a screen reader reads the cell, its day off or working
+  // day only `withHoliday`; empty outside the month.
+  QString CellName(int cell, bool withHoliday = true) const;
   // The selected day's description for the clipboard; empty when none.
   QString CopyText() const;
   // The details view of the selected day (DayDetailsText); empty when none.

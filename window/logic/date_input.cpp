@@ -1,5 +1,6 @@
 #include "date_input.h"
 
+#include <QRegularExpression>
 #include <chrono>
 
 #include "calendar_text.h"
@@ -7,6 +8,25 @@
 #include "window_script.h"
 
 using namespace std::chrono;
+
+namespace {
+
+// A month typed alone whose number is no month (2026-13, 2026年13月): read
+// as the library reads a date, with its 1st, the month is out of range.
+bool MonthNumberOutOfRange(const std::string& typed) {
+  const QString text = FromUtf8(wannianli::FoldFullWidth(typed)).trimmed();
+  QString withDay;
+  if (text.endsWith(u'月'))
+    withDay = text + QStringLiteral("1日");
+  else if (const qsizetype mark = text.indexOf(QRegularExpression(QStringLiteral("[-/.]"))); mark > 0)
+    withDay = text + text[mark] + u'1';
+  else
+    return false;
+  const std::optional<year_month_day> date = wannianli::ParseDateNumbers(withDay.toStdString());
+  return date && unsigned(date->month()) > 12;
+}
+
+}  // namespace
 
 DateInput ReadDateInput(const QString& caption, const QString& text, wannianli::Script script) {
   const QString forms = WindowText("请按 %1 的格式输入（年份 %2）。", script).arg(AcceptedDateForms, CalendarYears);
@@ -27,13 +47,14 @@ DateInput ReadGoToDate(const QString& text, wannianli::TimeScale scale, wannianl
   auto lunar = [&](const wannianli::LunarDate& date) {
     const wannianli::DayOrNoDay found = wannianli::GregorianDayOf(date, scale);
     if (found) return DateInput{ToQDate(*found), {}};
-    // A month the year lacks or a short month is told in words; a date outside
-    // the range is told the range.
+    // The library's words for why the date has no day: a month the year
+    // lacks, a short month, a day before or after the calendar's.
     const wannianli::NoDay why = found.error();
-    const std::string words = why == wannianli::NoDay::NoSuchMonth || why == wannianli::NoDay::ShortMonth
-                                  ? wannianli::NoDayText(date, why, scale, script)
-                                  : std::string();
-    return words.empty() ? outside() : noSuchDay(FromUtf8(words));
+    const std::string words = wannianli::NoDayText(date, why, scale, script);
+    if (words.empty()) return outside();
+    if (why == wannianli::NoDay::BeforeFirstDay || why == wannianli::NoDay::AfterLastDay)
+      return DateInput{std::nullopt, WindowText("日期“%1”超出日历：%2。", script).arg(text, FromUtf8(words))};
+    return noSuchDay(FromUtf8(words));
   };
 
   const QString trimmed = FromUtf8(wannianli::FoldFullWidth(typed)).trimmed();
@@ -57,6 +78,8 @@ DateInput ReadGoToDate(const QString& text, wannianli::TimeScale scale, wannianl
     return {ToQDate(sys_days{*month / 1}), {}};
   } else if (const std::optional<wannianli::LunarDate> date = wannianli::ParseLunarDate(typed)) {
     return lunar(*date);  // its month and day in words
+  } else if (MonthNumberOutOfRange(typed)) {
+    return noSuchDay(WindowText("一年只有12个月", script));
   }
   return ReadDateInput(WindowText("日期", script), text, script);
 }

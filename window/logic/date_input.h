@@ -30,8 +30,10 @@ DateInput ReadDateInput(const QString& caption, const QString& text,
 // day in words (农历2026年正月十五, 农历2033年闰冬月初一, 农历2026-1-15).  A text
 // in one of these forms that names no day of the calendar is told why, in the
 // library's words where it has them: 日期“2023-2-29”不存在：2023年2月只有28天。,
-// 日期“农历2024年正月三十”不存在：甲辰年正月只有二十九天。, and for a day outside
-// the calendar 日期“1599-12-31”不在 1600 至 9999 年之间。  Other texts get the
+// 日期“农历2024年正月三十”不存在：甲辰年正月只有二十九天。, 日期“2026-13”不存在：
+// 一年只有12个月。, a lunar date beyond the calendar's ends
+// 日期“农历9999年腊月三十”超出日历：己亥年腊月三十在9999-12-31之后。, and for a
+// year outside the calendar 日期“1599-12-31”不在 1600 至 9999 年之间。  Other texts get the
 // messages of ReadDateInput for the box 日期.
 DateInput ReadGoToDate(const QString& text, wannianli::TimeScale scale = wannianli::TimeScale::Dynamical,
                        wannianli::Script script = wannianli::Script::Simplified);

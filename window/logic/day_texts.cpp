@@ -154,7 +154,7 @@ QString DayAccessibleName(QDate date, TimeScale scale, Script script) {
   return day ? DayAccessibleName(*day, script) : QString();
 }
 
-QString DayAccessibleName(const DayInfo& day, Script script) {
+QString DayAccessibleName(const DayInfo& day, Script script, bool withHoliday) {
   QStringList parts{LongDate(day.date),
                     WindowText("农历", script) +
                         FromUtf8(wannianli::LunarMonthName(day.lunar.month, kWindowMonthStyle, script)) +
@@ -163,7 +163,7 @@ QString DayAccessibleName(const DayInfo& day, Script script) {
   if (const QString festivals = Festivals(day, script); !festivals.isEmpty()) parts << festivals;
   // A day off named after the festival just read says only 休 (春节 休, not
   // 春节 春节 休).
-  if (day.holiday) {
+  if (day.holiday && withHoliday) {
     const QString name = FromUtf8(wannianli::HolidayName(day.holiday->name, script));
     const bool named = std::any_of(day.festivals.begin(), day.festivals.end(), [&](wannianli::Festival festival) {
       return FromUtf8(wannianli::FestivalName(festival, script)) == name;
@@ -226,11 +226,15 @@ QString TimeScaleStatus(TimeScale scale, Script script) {
     case TimeScale::Universal:
       return WindowText("按世界时（ΔT）推算", script);
     case TimeScale::Historical:
-      return WindowText("按历史历书（1928年前按当年历书，此后按世界时）", script);
+      return WindowText("按历史历书", script);
     case TimeScale::Dynamical:
       break;
   }
-  return WindowText("按力学时推算（默认，不计ΔT）", script);
+  return WindowText("按本历法推算", script);
+}
+
+QString GridDescription(Script script) {
+  return WindowText("方向键选择日期，回车看详情，F1 列出全部按键与菜单", script);
 }
 
 QString GridHelpText(TimeScale scale, Script script) {

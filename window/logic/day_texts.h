@@ -20,7 +20,10 @@
 // calendar.
 QString DayAccessibleName(QDate date, wannianli::TimeScale scale = wannianli::TimeScale::Dynamical,
                           wannianli::Script script = wannianli::Script::Simplified);
-QString DayAccessibleName(const wannianli::DayInfo& day, wannianli::Script script = wannianli::Script::Simplified);
+// Without the day off or working day when `withHoliday` is false (the grid
+// shows no such marks then).
+QString DayAccessibleName(const wannianli::DayInfo& day, wannianli::Script script = wannianli::Script::Simplified,
+                          bool withHoliday = true);
 
 // The cell's name with what colour alone shows on screen: 今天 for the clock's
 // date, 已选 for the selected day.
@@ -75,11 +78,15 @@ QString NewMoonTime(QDate date, wannianli::TimeScale scale = wannianli::TimeScal
 QString FestivalText(QDate date, wannianli::TimeScale scale = wannianli::TimeScale::Dynamical,
                      wannianli::Script script = wannianli::Script::Simplified);
 
-// The time scale the calendar is reckoned in, for the grid's tooltip and the
-// context menu.
+// The reckoning the calendar is computed in, for the grid's tooltip, the
+// details and the context menu: the name of its item in the menu
+// (按本历法推算, 按世界时（ΔT）推算, 按历史历书), the one name it has in the window.
 QString TimeScaleStatus(wannianli::TimeScale scale, wannianli::Script script = wannianli::Script::Simplified);
 
 // The keys of the grid, the items of its menu and the keys of the list of
-// found dates, then the time scale in use: what F1 shows, and the accessible
-// description of the grid.
+// found dates, then the time scale in use: what F1 shows.
 QString GridHelpText(wannianli::TimeScale scale, wannianli::Script script = wannianli::Script::Simplified);
+
+// The grid's accessible description: a line that says where the keys are told
+// (F1), short enough to hear each time the grid takes the focus.
+QString GridDescription(wannianli::Script script = wannianli::Script::Simplified);

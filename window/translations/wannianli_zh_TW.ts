@@ -208,10 +208,6 @@
         <translation>按歷史曆書</translation>
     </message>
     <message>
-        <source>按历史历书（1928年前按当年历书，此后按世界时）</source>
-        <translation>按歷史曆書（1928年前按當年曆書，此後按世界時）</translation>
-    </message>
-    <message>
         <source>（时刻不详）</source>
         <translation>（時刻不詳）</translation>
     </message>
@@ -246,10 +242,6 @@
     <message>
         <source>当前：</source>
         <translation>當前：</translation>
-    </message>
-    <message>
-        <source>按力学时推算（默认，不计ΔT）</source>
-        <translation>按力學時推算（默認，不計ΔT）</translation>
     </message>
     <message>
         <source>农历</source>
@@ -662,6 +654,55 @@ Tab 在年份、月份、今、月曆與查詢之間移動
     <message>
         <source>无法写入 %1：%2</source>
         <translation>無法寫入 %1：%2</translation>
+    </message>
+    <!-- Screen-reader texts of the panel, the grid's description, holiday files and saving -->
+    <message>
+        <source>日期“%1”超出日历：%2。</source>
+        <translation>日期「%1」超出日曆：%2。</translation>
+    </message>
+    <message>
+        <source>方向键选择日期，回车看详情，F1 列出全部按键与菜单</source>
+        <translation>方向鍵選擇日期，回車看詳情，F1 列出全部按鍵與選單</translation>
+    </message>
+    <message>
+        <source>所选日期：%1</source>
+        <translation>所選日期：%1</translation>
+    </message>
+    <message>
+        <source>农历：%1</source>
+        <translation>農曆：%1</translation>
+    </message>
+    <message>
+        <source>干支：%1</source>
+        <translation>干支：%1</translation>
+    </message>
+    <message>
+        <source>纳音：%1</source>
+        <translation>納音：%1</translation>
+    </message>
+    <message>
+        <source>十二时辰：%1</source>
+        <translation>十二時辰：%1</translation>
+    </message>
+    <message>
+        <source>以下放假安排文件有问题，未读入（月历中不标出其中的休班）：</source>
+        <translation>以下放假安排檔案有問題，未讀入（月曆中不標出其中的休班）：</translation>
+    </message>
+    <message>
+        <source>放假安排文件</source>
+        <translation>放假安排檔案</translation>
+    </message>
+    <message>
+        <source>休班：没有放假安排的资料。</source>
+        <translation>休班：沒有放假安排的資料。</translation>
+    </message>
+    <message>
+        <source>休班：%1—%2 年国务院办公厅发布的放假安排（据 holiday-cn 项目的整理，MIT 许可）；以后各年可把同样格式的文件放在数据目录的 wannianli/holidays/ 中。</source>
+        <translation>休班：%1—%2 年國務院辦公廳發布的放假安排（據 holiday-cn 項目的整理，MIT 許可）；以後各年可把同樣格式的檔案放在資料目錄的 wannianli/holidays/ 中。</translation>
+    </message>
+    <message>
+        <source>已保存 %1 个日期到 %2</source>
+        <translation>已儲存 %1 個日期到 %2</translation>
     </message>
 </context>
 </TS>

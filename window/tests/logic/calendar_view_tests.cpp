@@ -296,7 +296,7 @@ TEST(CalendarView, TooltipsNamesCopiedAndDetailsTextsOfTheCells) {
   EXPECT_EQ(view.CellDay(cell), sys_days{2026y / December / 22});
   EXPECT_EQ(view.CellName(cell), "2026年12月22日 星期二 农历十一月十四 冬至");
   // The day and the time scale; the keys are told by F1 (GridHelp), not here.
-  EXPECT_EQ(view.CellTooltip(cell), DayTooltip(QDate(2026, 12, 22)) + "\n\n按力学时推算（默认，不计ΔT）");
+  EXPECT_EQ(view.CellTooltip(cell), DayTooltip(QDate(2026, 12, 22)) + "\n\n按本历法推算");
   EXPECT_EQ(view.CopyText(), DayCopyText(QDate(2026, 12, 22)));
   EXPECT_EQ(view.DetailsText(), DayDetailsText(*wannianli::Describe(2026y / December / 22), TimeScale::Dynamical));
   // Outside the month: no day, nothing to tell.

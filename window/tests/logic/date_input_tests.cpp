@@ -54,10 +54,17 @@ TEST(GoToDate, WhatIsWrongIsSaidInTheLibrarysWords) {
       {"1599年12月", Script::Simplified, "日期“1599年12月”不在 1600 至 9999 年之间。"},
       {"农历2024年正月三十", Script::Simplified, "日期“农历2024年正月三十”不存在：甲辰年正月只有二十九天。"},
       {"农历2024年闰三月初一", Script::Simplified, "日期“农历2024年闰三月初一”不存在：甲辰年没有闰三月。"},
-      {"农历1599年正月初一", Script::Simplified, "日期“农历1599年正月初一”不在 1600 至 9999 年之间。"},
+      {"农历1599年正月初一", Script::Simplified, "日期“农历1599年正月初一”超出日历：己亥年正月初一在1600-01-01之前。"},
+      {"农历9999年腊月三十", Script::Simplified, "日期“农历9999年腊月三十”超出日历：己亥年腊月三十在9999-12-31之后。"},
+      {"2026-13", Script::Simplified, "日期“2026-13”不存在：一年只有12个月。"},
+      {"2026年13月", Script::Simplified, "日期“2026年13月”不存在：一年只有12个月。"},
+      {"２０２６／１３", Script::Simplified, "日期“２０２６／１３”不存在：一年只有12个月。"},
       {"2023-2-29", Script::Traditional, "日期「2023-2-29」不存在：2023年2月只有28天。"},
       {"農曆2024年正月三十", Script::Traditional, "日期「農曆2024年正月三十」不存在：甲辰年正月只有二十九天。"},
       {"1599-12-31", Script::Traditional, "日期「1599-12-31」不在 1600 至 9999 年之間。"},
+      {"農曆9999年臘月三十", Script::Traditional,
+       "日期「農曆9999年臘月三十」超出日曆：己亥年臘月三十在9999-12-31之後。"},
+      {"2026-13", Script::Traditional, "日期「2026-13」不存在：一年只有12個月。"},
   };
   for (const auto& c : cases) {
     const DateInput input = ReadGoToDate(QString::fromUtf8(c.text), TimeScale::Dynamical, c.script);

@@ -108,9 +108,9 @@ TEST(DayTexts, EachReckoningIsNamedInTheHelp) {
     TimeScale scale;
     QString status;
   } cases[] = {
-      {TimeScale::Dynamical, "按力学时推算（默认，不计ΔT）"},
+      {TimeScale::Dynamical, "按本历法推算"},
       {TimeScale::Universal, "按世界时（ΔT）推算"},
-      {TimeScale::Historical, "按历史历书（1928年前按当年历书，此后按世界时）"},
+      {TimeScale::Historical, "按历史历书"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TimeScaleStatus(c.scale), c.status);
@@ -187,7 +187,7 @@ TEST(DayTexts, TheDetailsOfADayWithItsAlmanac) {
             "数九：七九第5天\n"
             "月相：新月 朔 20:02\n"
             "\n"
-            "按力学时推算（默认，不计ΔT）");
+            "按本历法推算");
   EXPECT_TRUE(DayDetailsText(*spring, TimeScale::Universal, wannianli::Script::Traditional)
                   .contains("\n沖煞：沖龍 丙辰 煞北\n星宿：室火豬 吉\n"));
 

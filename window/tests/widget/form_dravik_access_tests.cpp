@@ -9,12 +9,14 @@
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QTableWidget>
 #include <QToolTip>
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "anniversary_dialog.h"
 #include "form_dravik_fixture.h"
 
 namespace {
@@ -329,6 +331,124 @@ TEST_F(FormDravikAccessTest, AFoundDateIsNoLongerFocusedOnceTheFocusLeavesTheLis
 
 // ---------------------------------------------------------- keys and mouse
 
+TEST_F(FormDravikAccessTest, KeysInOtherControlsNeverMoveTheSelectedDay) {
+  Open(Clock(2027, 2, 8));
+  form_->List1->clear();
+  const struct {
+    QWidget* control;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {
+      {form_->Text3, Qt::Key_Down, Qt::NoModifier},      {form_->Text3, Qt::Key_PageDown, Qt::NoModifier},
+      {form_->Text3, Qt::Key_End, Qt::ControlModifier},  {form_->Text2, Qt::Key_Up, Qt::NoModifier},
+      {form_->List1, Qt::Key_Left, Qt::NoModifier},      {form_->List1, Qt::Key_Down, Qt::NoModifier},
+      {form_->List1, Qt::Key_End, Qt::NoModifier},       {form_->ComboNian, Qt::Key_Right, Qt::NoModifier},
+      {form_->LabelTDY, Qt::Key_PageUp, Qt::NoModifier}, {form_->Text4, Qt::Key_Home, Qt::ControlModifier},
+  };
+  for (const auto& k : keys) {
+    k.control->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), k.control);
+    Type(k.key, k.modifiers);
+    EXPECT_EQ(Text("Lb选定日"), "2027-02-08")
+        << k.control->objectName().toStdString() << " " << QKeySequence(k.key | k.modifiers).toString().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), k.control) << k.control->objectName().toStdString();
+  }
+  // In the grid the same keys move the day.
+  form_->FocusGrid();
+  Type(Qt::Key_Down);
+  EXPECT_EQ(Text("Lb选定日"), "2027-02-15");
+  Type(Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(Text("Lb选定日"), "2027-02-28");
+}
+
+TEST_F(FormDravikAccessTest, EscClosesTheDetailsViewThatEnterOpenedWhereverTheFocusIsInTheWindow) {
+  Open(Clock(2027, 2, 8));
+  for (QWidget* from : {static_cast<QWidget*>(form_->Grid), static_cast<QWidget*>(form_->Text3)}) {
+    form_->FocusGrid();
+    Type(Qt::Key_Return);
+    ASSERT_TRUE(form_->DetailsBox() && form_->DetailsBox()->isVisible());
+    from->setFocus(Qt::TabFocusReason);
+    Type(Qt::Key_Escape);
+    EXPECT_FALSE(form_->DetailsBox()->isVisible()) << from->objectName().toStdString();
+    EXPECT_TRUE(form_->isVisible());
+  }
+  // Esc with nothing to close closes nothing.
+  form_->FocusGrid();
+  Type(Qt::Key_Escape);
+  EXPECT_TRUE(form_->isVisible());
+}
+
+TEST_F(FormDravikAccessTest, TabGoesThroughTheAnniversaryDialogAndOutOfItsTable) {
+  Open(Clock(2025, 4, 2));
+  form_->AnniversaryAction->trigger();
+  auto* dialog = form_->findChild<AnniversaryDialog*>();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  dialog->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  dialog->Title()->setFocus(Qt::TabFocusReason);
+  QStringList forward;
+  for (int step = 0; step < 6; ++step) {
+    Type(Qt::Key_Tab);
+    forward << QApplication::focusWidget()->objectName() + u'|' +
+                   (qobject_cast<QPushButton*>(QApplication::focusWidget())
+                        ? qobject_cast<QPushButton*>(QApplication::focusWidget())->text()
+                        : QString());
+  }
+  EXPECT_TRUE(forward.contains("|保存为日历文件…")) << forward.join(u' ').toStdString();
+  EXPECT_TRUE(forward.contains("|关闭")) << forward.join(u' ').toStdString();
+  // Shift+Tab from the table goes back to the control before it.
+  dialog->Table()->setFocus(Qt::TabFocusReason);
+  Type(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_NE(QApplication::focusWidget(), dialog->Table());
+  // The arrows still move in the table.
+  dialog->Table()->setFocus(Qt::TabFocusReason);
+  dialog->Table()->setCurrentCell(0, 0);
+  Type(Qt::Key_Down);
+  EXPECT_EQ(dialog->Table()->currentRow(), 1);
+  dialog->close();
+}
+
+TEST_F(FormDravikAccessTest, TheMarksOfDaysOffAreLargeEnoughToReadAtOneToOne) {
+  Open(Clock(2026, 2, 10));
+  const int cell = [&] {
+    for (int c = 0; c < 42; ++c)
+      if (form_->LBDay(c)->text() == "16") return c;
+    return -1;
+  }();
+  ASSERT_EQ(form_->Grid->HolidayMarks()[size_t(cell)].text, "休");
+  const QImage grid = Render(form_->Grid, 1.0);
+  const QRect box = CalendarGrid::HolidayMarkBox(form_->Grid->CellRect(cell));
+  QRect ink;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      if (qAlpha(grid.pixel(x, y)) > 0x80) ink |= QRect(x, y, 1, 1);
+  EXPECT_GE(ink.height(), 11);
+  EXPECT_GE(ink.width(), 10);
+}
+
+TEST_F(FormDravikAccessTest, TheTimesStemsAndBranchesAreDrawnWhole) {
+  Open(Clock(2027, 2, 8));
+  QLineEdit* box = form_->Text干支;
+  ASSERT_FALSE(box->text().isEmpty());
+  // The same text in the same font, drawn on a label with room to spare.
+  QLabel free(box->text());
+  free.setFont(box->font());
+  free.setPalette(box->palette());
+  free.setAutoFillBackground(true);
+  free.setBackgroundRole(QPalette::Base);
+  free.setForegroundRole(QPalette::Text);
+  free.setContentsMargins(0, 10, 0, 10);
+  free.adjustSize();
+  for (const qreal ratio : kRatios) {
+    const QRect drawn = InkBox(box, ratio);
+    const QRect whole = InkBox(&free, ratio);
+    EXPECT_LE(std::abs(drawn.height() - whole.height()), 1)
+        << "at " << ratio << ": " << drawn.height() << " of " << whole.height() << " rows of ink";
+    EXPECT_LE(drawn.bottom(), qRound(box->height() * ratio) - 1) << "at " << ratio;
+  }
+}
+
 TEST_F(FormDravikAccessTest, TheMenuKeyAndShiftF10OpenTheMenuAtTheSelectedCell) {
   Open(Clock(2026, 12, 22));
   for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()},
@@ -340,6 +460,8 @@ TEST_F(FormDravikAccessTest, TheMenuKeyAndShiftF10OpenTheMenuAtTheSelectedCell) 
     ASSERT_TRUE(form_->GridMenu->isVisible()) << key;
     const QRect cell = form_->Grid->CellRect(form_->SelectedCell());
     EXPECT_EQ(form_->GridMenu->pos(), form_->Grid->mapToGlobal(cell.center())) << key;
+    // It starts on its first item, highlighted, as a screen reader hears it.
+    EXPECT_EQ(form_->GridMenu->activeAction(), form_->DetailsAction) << key;
     form_->GridMenu->hide();
   }
   // Elsewhere the keys are the control's own: no grid menu from the search box.
@@ -641,7 +763,8 @@ TEST_F(FormDravikAccessTest, F1ShowsEveryKeyAndMenuItemAndTheMenuHasAbout) {
   ASSERT_EQ(said_.size(), 3);
   EXPECT_EQ(titles_[2], "关于");
   for (const char* part :
-       {"wannianli 1.", "许可：MIT", "数据来源", "IAU 1980", "Espenak", "香港天文台", "1600—1928 年", "Y. T. Liu"})
+       {"wannianli 1.", "许可：MIT", "数据来源", "IAU 1980", "Espenak", "香港天文台", "1600—1928 年", "Y. T. Liu",
+        "休班：2007—2026 年国务院办公厅发布的放假安排", "holiday-cn", "wannianli/holidays/"})
     EXPECT_TRUE(said_[2].contains(QString::fromUtf8(part))) << part << "\n" << said_[2].toStdString();
 }
 

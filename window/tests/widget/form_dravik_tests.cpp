@@ -1,5 +1,6 @@
 // The real window on Qt's offscreen platform, with a fixed clock and its
 // settings in a temporary directory.
+#include <QDir>
 #include <QFile>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -126,6 +127,10 @@ TEST_F(FormDravikTest, PanelDescribesTheClickedDay) {
     EXPECT_EQ(Text("Lb年代"), c.年代);
     EXPECT_EQ(Text("Lb年月日"), c.年月日);
     EXPECT_EQ(Text("Lb纳音"), c.纳音);
+    // A screen reader hears each text with what it is.
+    EXPECT_EQ(form_->Lb纳音->accessibleName(), "纳音：" + c.纳音);
+    EXPECT_EQ(form_->Lb年代->accessibleName(), "农历：" + c.年代);
+    EXPECT_EQ(form_->Lb选定日->accessibleName(), "所选日期：" + Text("Lb选定日"));
   }
 }
 
@@ -238,7 +243,7 @@ TEST_F(FormDravikTest, KeysMoveTheSelection) {
       {Qt::Key_PageUp, "2012-03-15"}, {Qt::Key_End, "2012-03-31"},
   };
   for (const auto& step : steps) {
-    QTest::keyClick(form_->Picture1, step.key);
+    QTest::keyClick(form_->Grid, step.key);
     EXPECT_EQ(Text("Lb选定日"), step.selected) << QKeySequence(step.key).toString().toStdString();
     const QDate shown = QDate::fromString(step.selected, "yyyy-MM-dd");
     EXPECT_EQ(form_->ComboYue->currentText(), QString::number(shown.month()));
@@ -246,13 +251,13 @@ TEST_F(FormDravikTest, KeysMoveTheSelection) {
   }
   // Across the year's end the year box follows and the table is rebuilt.
   form_->ShowDate(QDate(2012, 12, 31));
-  QTest::keyClick(form_->Picture1, Qt::Key_Right);
+  QTest::keyClick(form_->Grid, Qt::Key_Right);
   EXPECT_EQ(Text("Lb选定日"), "2013-01-01");
   EXPECT_EQ(form_->ComboNian->currentText(), "2013");
   EXPECT_TRUE(form_->yearTable().Holds(2013));
   // Nothing before the first year of the year box.
   form_->ShowDate(QDate(1600, 1, 1));
-  QTest::keyClick(form_->Picture1, Qt::Key_Left);
+  QTest::keyClick(form_->Grid, Qt::Key_Left);
   EXPECT_EQ(Text("Lb选定日"), "1600-01-01");
 }
 
@@ -418,20 +423,31 @@ double RenderedTextContrast(QLabel* label) {
 TEST_F(FormDravikTest, TermsReadOnTodayAndOnTheSelection) {
   Open(Clock(2026, 12, 22));  // 冬至
   const struct {
-    int day;
+    QDate date;
     QString text;
     QRgb background;
-  } cases[] = {{22, "冬至", kOrange}, {7, "大雪", kGreen}};
+    bool festivals;
+  } cases[] = {{{2026, 12, 22}, "冬至", kOrange, false},
+               {{2026, 12, 7}, "大雪", kGreen, false},
+               {{2027, 1, 1}, "元旦", kGreen, true}};
   for (const auto& c : cases) {
-    ClickDay(c.day);
-    QLabel* lunar = form_->LBDayNL(CellOfDay(c.day));
+    form_->SetFestivalsShown(c.festivals, false);
+    form_->ShowDate(c.date);
+    const int day = c.date.day();
+    QLabel* lunar = form_->LBDayNL(CellOfDay(day));
+    QLabel* number = form_->LBDay(CellOfDay(day));
     EXPECT_EQ(lunar->text(), c.text);
     EXPECT_EQ(Background(lunar), c.background);
-    EXPECT_GE(ContrastRatio(Foreground(lunar), Background(lunar)), 4.5) << c.day;
-    EXPECT_GE(RenderedTextContrast(lunar), 4.5) << c.day;
+    // Dark enough on the green that red–green colour blindness loses nothing.
+    EXPECT_GE(ContrastRatio(Foreground(lunar), Background(lunar)), 7.0) << day;
+    EXPECT_GE(RenderedTextContrast(lunar), 4.5) << day;
     EXPECT_EQ(Foreground(lunar) & 0x00FFFF, 0u) << "still a red";
+    EXPECT_GE(ContrastRatio(Foreground(number), Background(number)), 7.0) << day;
+    EXPECT_EQ(Foreground(number) & 0xFFFF00, 0u) << "still a blue";
   }
+  form_->SetFestivalsShown(false, false);
   // Off the selection the term keeps its red on white.
+  form_->ShowDate(QDate(2026, 12, 7));
   EXPECT_EQ(Foreground(form_->LBDayNL(CellOfDay(22))), kRed);
 }
 
@@ -466,7 +482,12 @@ TEST_F(FormDravikTest, ScreenReadersGetNamesRolesAndTheWholeDayOfEachCell) {
     EXPECT_EQ(labels[0].first->text(QAccessible::Name), QString::fromUtf8(name));
     EXPECT_EQ(access(box)->role(), QAccessible::ComboBox);
   }
-  EXPECT_TRUE(access(form_->Grid)->text(QAccessible::Description).contains("End"));
+  // The grid's description is heard at every visit: a line that sends to F1,
+  // where the keys are.
+  const QString description = access(form_->Grid)->text(QAccessible::Description);
+  EXPECT_TRUE(description.contains("F1")) << description.toStdString();
+  EXPECT_LE(description.size(), 40) << description.toStdString();
+  EXPECT_TRUE(form_->View().GridHelp().contains("End"));
   EXPECT_TRUE(
       access(form_->LabelTDY)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
@@ -514,7 +535,7 @@ TEST_F(FormDravikTest, CellTooltipsTellTheDayTheTermTimeAndTheFestivals) {
   Open(Clock(2026, 12, 22));
   const QString winter = form_->LBDayNL(CellOfDay(22))->toolTip();
   for (const char* part :
-       {"2026年12月22日 星期二", "丙午(马)年十一月十四", "丙午年 庚子月", "冬至 04:51", "按力学时推算"})
+       {"2026年12月22日 星期二", "丙午(马)年十一月十四", "丙午年 庚子月", "冬至 04:51", "按本历法推算"})
     EXPECT_TRUE(winter.contains(QString::fromUtf8(part))) << part << "\n" << winter.toStdString();
   EXPECT_EQ(form_->LBDay(CellOfDay(22))->toolTip(), winter);
 
@@ -552,8 +573,8 @@ TEST_F(FormDravikTest, CopyAndTheContextMenu) {
   for (QAction* action : form_->GridMenu->actions())
     if (!action->isSeparator()) entries << action->text();
   EXPECT_EQ(entries, QStringList({"详情…", "复制", "转到日期…", "今天", "按本历法推算", "按世界时（ΔT）推算",
-                                  "按历史历书", "当前：按力学时推算（默认，不计ΔT）", "显示休班", "在月历中显示节日",
-                                  "农历周年…", "简体字", "繁體字", "年历…", "打印本月…", "本月存为PDF…", "关于"}));
+                                  "按历史历书", "当前：按本历法推算", "显示休班", "在月历中显示节日", "农历周年…",
+                                  "简体字", "繁體字", "年历…", "打印本月…", "本月存为PDF…", "关于"}));
   Type(Qt::Key_F10, Qt::ShiftModifier);
   EXPECT_TRUE(form_->GridMenu->isVisible());
   form_->GridMenu->hide();
@@ -582,6 +603,17 @@ TEST_F(FormDravikTest, TheWindowRemembersItsPlaceTheSearchBoxesAndTheTimeScale) 
   EXPECT_EQ(form_->Text2->text(), "typed after the search");
   EXPECT_EQ(form_->Scale(), wannianli::TimeScale::Universal);
   EXPECT_TRUE(form_->UniversalTimeAction->isChecked());
+
+  // Closed mostly off the screen, it comes back whole on it.
+  const QRect screen = form_->screen()->availableGeometry();
+  for (const QPoint off : {screen.bottomRight() - QPoint(100, 50), screen.topLeft() - QPoint(500, 300)}) {
+    form_->move(off);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form_->pos() == off; }));
+    form_->close();
+    Open(Clock(2012, 4, 15), /*keepSettings=*/true);
+    EXPECT_TRUE(screen.contains(form_->frameGeometry()))
+        << off.x() << "," << off.y() << ": " << form_->frameGeometry().x() << "," << form_->frameGeometry().y();
+  }
   FormDravik::SetMessageFunction({});
 }
 
@@ -589,7 +621,7 @@ TEST_F(FormDravikTest, UniversalTimeMovesWhatFallsNearMidnight) {
   Open(Clock(2021, 12, 21));
   auto lunar = [&](int day) { return form_->LBDayNL(CellOfDay(day))->text(); };
   EXPECT_EQ(lunar(22), "冬至");  // by default at 00:00 of the 22nd
-  EXPECT_EQ(form_->TimeScaleStatusAction->text(), "当前：按力学时推算（默认，不计ΔT）");
+  EXPECT_EQ(form_->TimeScaleStatusAction->text(), "当前：按本历法推算");
 
   form_->UniversalTimeAction->trigger();  // as chosen in the context menu
   EXPECT_EQ(form_->Scale(), wannianli::TimeScale::Universal);
@@ -614,7 +646,7 @@ TEST_F(FormDravikTest, UniversalTimeMovesWhatFallsNearMidnight) {
   EXPECT_NE(form_->公历转为农历(QDate(2089, 9, 4)), "己酉(鸡)年八月初一日");
   form_->ShowDate(QDate(2021, 12, 21));
   EXPECT_EQ(lunar(22), "冬至");
-  EXPECT_TRUE(form_->LBDayNL(CellOfDay(22))->toolTip().endsWith("按力学时推算（默认，不计ΔT）"));
+  EXPECT_TRUE(form_->LBDayNL(CellOfDay(22))->toolTip().endsWith("按本历法推算"));
 }
 
 TEST_F(FormDravikTest, ThePrintedCalendarsAreAChoiceOfTheMenuAndRemembered) {
@@ -625,14 +657,14 @@ TEST_F(FormDravikTest, ThePrintedCalendarsAreAChoiceOfTheMenuAndRemembered) {
   for (QAction* action : {form_->DynamicalTimeAction, form_->UniversalTimeAction})
     EXPECT_FALSE(action->isChecked()) << action->text().toStdString();
   EXPECT_TRUE(form_->HistoricalAction->isChecked());
-  EXPECT_EQ(form_->TimeScaleStatusAction->text(), "当前：按历史历书（1928年前按当年历书，此后按世界时）");
+  EXPECT_EQ(form_->TimeScaleStatusAction->text(), "当前：按历史历书");
   EXPECT_EQ(Text("Lb选定日"), "1645-07-20");  // the selection stays
   // 闰六月 from the 23rd, as printed; the term keeps the cell.
   EXPECT_EQ(form_->LBDayNL(CellOfDay(23))->text(), "大暑");
   const QString tip = form_->LBDayNL(CellOfDay(23))->toolTip();
   for (const char* part : {"闰六月初一", "本历法推算：六月初一", "大暑（时刻不详）", "按历史历书"})
     EXPECT_TRUE(tip.contains(QString::fromUtf8(part))) << part << "\n" << tip.toStdString();
-  EXPECT_TRUE(form_->Grid->accessibleDescription().endsWith("按历史历书（1928年前按当年历书，此后按世界时）"));
+  EXPECT_TRUE(form_->View().GridHelp().endsWith("按历史历书"));
   EXPECT_TRUE(form_->Grid->CellName(CellOfDay(23)).contains("闰六月初一"));
   form_->close();
 
@@ -715,7 +747,11 @@ TEST_F(FormDravikTest, DaysOffAndWorkingDaysAreMarkedInTheirCornerUntilTurnedOff
   EXPECT_TRUE(form_->HolidayMarksAction->isChecked());
   form_->HolidayMarksAction->trigger();
   EXPECT_FALSE(form_->HolidayMarksAction->isChecked());
-  for (int day = 14; day <= 23; ++day) EXPECT_TRUE(mark(day).text.isEmpty()) << day;
+  for (int day = 14; day <= 23; ++day) {
+    EXPECT_TRUE(mark(day).text.isEmpty()) << day;
+    EXPECT_FALSE(form_->Grid->CellName(CellOfDay(day)).contains(u'休')) << day;
+    EXPECT_FALSE(form_->Grid->CellName(CellOfDay(day)).contains(u'班')) << day;
+  }
   EXPECT_TRUE(form_->LBDayNL(CellOfDay(14))->toolTip().contains("休班：春节调休 班"));
   form_->close();
   Open(Clock(2026, 2, 10), /*keepSettings=*/true);
@@ -759,7 +795,11 @@ TEST_F(FormDravikTest, LunarAnniversariesOfTheSelectedDayAreListedAndSaved) {
   const QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("妈妈生日.ics"));
   dialog->Title()->setText(QStringLiteral("妈妈生日"));
-  EXPECT_FALSE(dialog->SaveTo(path));
+  // Saved, and the dialog says where to.
+  EXPECT_TRUE(dialog->Status()->isHidden());
+  dialog->SaveAs(path);
+  EXPECT_FALSE(dialog->Status()->isHidden());
+  EXPECT_EQ(dialog->Status()->text(), "已保存 3 个日期到 " + QDir::toNativeSeparators(path));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString ics = QString::fromUtf8(file.readAll());
@@ -818,7 +858,7 @@ TEST_F(FormDravikTest, TraditionalCharactersUnderATaiwanLocaleUntilSimplifiedIsC
 
   // Tooltips, accessible names, the menu, messages.
   const QString tip = form_->LBDayNL(CellOfDay(10))->toolTip();
-  for (const char* part : {"農曆：甲辰(龍)年正月初一", "朔：", "節日：春節", "按力學時推算"})
+  for (const char* part : {"農曆：甲辰(龍)年正月初一", "朔：", "節日：春節", "按本曆法推算"})
     EXPECT_TRUE(tip.contains(QString::fromUtf8(part))) << part << "\n" << tip.toStdString();
   EXPECT_EQ(form_->Text4->accessibleName(), "終止日期");
   EXPECT_EQ(form_->Grid->CellName(CellOfDay(10)), "2024年2月10日 星期六 農曆正月初一 春節 休 今天 已選");
@@ -826,8 +866,8 @@ TEST_F(FormDravikTest, TraditionalCharactersUnderATaiwanLocaleUntilSimplifiedIsC
   for (QAction* action : form_->GridMenu->actions())
     if (!action->isSeparator()) entries << action->text();
   EXPECT_EQ(entries, QStringList({"詳情…", "複製", "轉到日期…", "今天", "按本曆法推算", "按世界時（ΔT）推算",
-                                  "按歷史曆書", "當前：按力學時推算（默認，不計ΔT）", "顯示休班", "在月曆中顯示節日",
-                                  "農曆週年…", "简体字", "繁體字", "年曆…", "列印本月…", "本月存為PDF…", "關於"}));
+                                  "按歷史曆書", "當前：按本曆法推算", "顯示休班", "在月曆中顯示節日", "農曆週年…",
+                                  "简体字", "繁體字", "年曆…", "列印本月…", "本月存為PDF…", "關於"}));
   form_->Text3->setText("");
   form_->RunSearch();
   form_->Text3->setText("1600-1-1");
@@ -890,6 +930,16 @@ TEST_F(FormDravikSearchTest, TheButtonSearchesAndAFoundDateIsShownByAClick) {
   EXPECT_EQ(form_->ComboYue->currentText(), "12");
   EXPECT_EQ(form_->SelectedCell(), CellOfDay(21));
   EXPECT_EQ(Text("Lb年月日"), "壬辰年 壬子月 丙辰日");
+
+  // Enter in any of the boxes searches as the button does.
+  for (QLineEdit* box : {form_->Text2, form_->Text3, form_->Text4}) {
+    form_->List1->clear();
+    messages_.clear();
+    box->setFocus();
+    Type(Qt::Key_Return);
+    EXPECT_EQ(Found(), expected) << box->objectName().toStdString();
+    EXPECT_EQ(messages_.size(), 1u);
+  }
 }
 
 TEST_F(FormDravikSearchTest, BoxesThatHoldNoDateStopTheSearch) {
