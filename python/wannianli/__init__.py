@@ -724,10 +724,11 @@ class SolarTerm(_Ordered):
 
     @property
     def julian_day(self) -> Optional[float]:
-        """The instant as a Julian Day of China's civil time (to the millisecond)."""
+        """The instant as a Julian Day of its own time scale (dynamical time in the ``DYNAMICAL``
+        reckoning, universal time in the others), to the millisecond; ``None`` where it is not known."""
         if self.local is None:
             return None
-        return (self.local.replace(tzinfo=None) - _EPOCH_TIME) / _dt.timedelta(days=1) + 2440587.5
+        return (self.local - _EPOCH_TIME.replace(tzinfo=_dt.timezone.utc)) / _dt.timedelta(days=1) + 2440587.5
 
     def text(self, script: Script = Script.SIMPLIFIED) -> str:
         """The name and the date, with the time of day where it is known."""
