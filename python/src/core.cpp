@@ -54,8 +54,7 @@ w::LunarDate LunarOf(int year, int month, bool leap, int day) { return {year, {m
 
 // (index, day, civil milliseconds, offset seconds, julian day, time known).
 py::tuple Term(const w::SolarTerm& term) {
-  const long long offset =
-      term.moment ? w::UtcOffsetOf(*term.moment).count() : OffsetAt(term.instant);
+  const long long offset = term.moment ? w::UtcOffsetOf(*term.moment).count() : OffsetAt(term.instant);
   const sys_days day{floor<std::chrono::days>(term.instant).time_since_epoch()};
   return py::make_tuple(term.index, DaysOf(day), MillisecondsOf(term.instant), offset, term.julianDay, term.timeKnown);
 }
@@ -112,14 +111,15 @@ PYBIND11_MODULE(_core, m) {
 
   // ------------------------------------------------------------ dates
   m.def("to_lunar", [](long long day, int reckoning) -> py::object {
-    const auto lunar = Released<std::optional<w::LunarDate>>([&] { return w::ToLunar(DayOf(day), ReckoningOf(reckoning)); });
+    const auto lunar =
+        Released<std::optional<w::LunarDate>>([&] { return w::ToLunar(DayOf(day), ReckoningOf(reckoning)); });
     if (!lunar) return py::none();
     return Lunar(*lunar);
   });
   // (day or None, reason or None).
   m.def("gregorian_day_of", [](int year, int month, bool leap, int day, int reckoning) {
-    const w::DayOrNoDay answer =
-        Released<w::DayOrNoDay>([&] { return w::GregorianDayOf(LunarOf(year, month, leap, day), ReckoningOf(reckoning)); });
+    const w::DayOrNoDay answer = Released<w::DayOrNoDay>(
+        [&] { return w::GregorianDayOf(LunarOf(year, month, leap, day), ReckoningOf(reckoning)); });
     if (answer) return py::make_tuple(DaysOf(*answer), py::none());
     return py::make_tuple(py::none(), static_cast<int>(answer.error()));
   });
@@ -128,7 +128,8 @@ PYBIND11_MODULE(_core, m) {
                         ScriptOf(script));
   });
   m.def("leap_month_of", [](int year, int reckoning) -> py::object {
-    const auto month = Released<std::optional<w::LunarMonth>>([&] { return w::LeapMonthOf(year, ReckoningOf(reckoning)); });
+    const auto month =
+        Released<std::optional<w::LunarMonth>>([&] { return w::LeapMonthOf(year, ReckoningOf(reckoning)); });
     if (!month) return py::none();
     return py::int_(month->number);
   });
@@ -147,11 +148,16 @@ PYBIND11_MODULE(_core, m) {
     }
     return out;
   });
-  m.def("utc_offset_of_year", [](int year) { return static_cast<long long>(w::UtcOffsetOf(std::chrono::year{year}).count()); });
+  m.def("utc_offset_of_year",
+        [](int year) { return static_cast<long long>(w::UtcOffsetOf(std::chrono::year{year}).count()); });
 
   // ------------------------------------------------------------ 干支
-  m.def("ganzhi_name", [](int position, int script) { return std::string(w::Name(w::Ganzhi::AtPosition(position), ScriptOf(script))); });
-  m.def("nayin", [](int position, int script) { return std::string(w::Nayin(w::Ganzhi::AtPosition(position), ScriptOf(script))); });
+  m.def("ganzhi_name", [](int position, int script) {
+    return std::string(w::Name(w::Ganzhi::AtPosition(position), ScriptOf(script)));
+  });
+  m.def("nayin", [](int position, int script) {
+    return std::string(w::Nayin(w::Ganzhi::AtPosition(position), ScriptOf(script)));
+  });
   m.def("parse_ganzhi", [](const std::string& text) -> std::optional<int> {
     const auto ganzhi = w::ParseGanzhi(text);
     if (!ganzhi) return std::nullopt;
@@ -164,7 +170,8 @@ PYBIND11_MODULE(_core, m) {
   m.def("day_ganzhi", [](long long day) { return w::DayGanzhi(DayOf(day)).Position(); });
   m.def("double_hour_of", [](long long seconds) { return w::DoubleHourOf(std::chrono::seconds{seconds}); });
   m.def("pillars_of_day", [](long long day, int reckoning) -> py::object {
-    const auto pillars = Released<std::optional<w::Pillars>>([&] { return w::PillarsOf(DayOf(day), ReckoningOf(reckoning)); });
+    const auto pillars =
+        Released<std::optional<w::Pillars>>([&] { return w::PillarsOf(DayOf(day), ReckoningOf(reckoning)); });
     if (!pillars) return py::none();
     return Pillars(*pillars);
   });
@@ -189,13 +196,14 @@ PYBIND11_MODULE(_core, m) {
 
   // ------------------------------------------------------------ sky
   m.def("solar_terms", [](int year, int reckoning) {
-    const auto terms =
-        Released<std::vector<w::SolarTerm>>([&] { return w::SolarTermsOf(std::chrono::year{year}, ReckoningOf(reckoning)); });
+    const auto terms = Released<std::vector<w::SolarTerm>>(
+        [&] { return w::SolarTermsOf(std::chrono::year{year}, ReckoningOf(reckoning)); });
     py::list out;
     for (const w::SolarTerm& term : terms) out.append(Term(term));
     return out;
   });
-  m.def("solar_term_name", [](int index, int script) { return std::string(w::SolarTermName(index, ScriptOf(script))); });
+  m.def("solar_term_name",
+        [](int index, int script) { return std::string(w::SolarTermName(index, ScriptOf(script))); });
   m.def("moon_phases", [](long long from, long long to, int reckoning) {
     const auto phases = Released<std::vector<w::MoonPhaseEvent>>(
         [&] { return w::MoonPhasesBetween(DayOf(from), DayOf(to), ReckoningOf(reckoning)); });
@@ -222,7 +230,8 @@ PYBIND11_MODULE(_core, m) {
 
   // ------------------------------------------------------------ almanac
   m.def("almanac", [](long long day, int reckoning) -> py::object {
-    const auto almanac = Released<std::optional<w::Almanac>>([&] { return w::AlmanacOf(DayOf(day), ReckoningOf(reckoning)); });
+    const auto almanac =
+        Released<std::optional<w::Almanac>>([&] { return w::AlmanacOf(DayOf(day), ReckoningOf(reckoning)); });
     if (!almanac) return py::none();
     return AlmanacTuple(*almanac);
   });
@@ -241,7 +250,8 @@ PYBIND11_MODULE(_core, m) {
   m.def("nine_name", [](int number, int script) { return std::string(w::NineName(number, ScriptOf(script))); });
   m.def("dog_days_name", [](int number, int script) { return std::string(w::DogDaysName(number, ScriptOf(script))); });
   m.def("path_name", [](bool yellow, int script) { return std::string(w::PathName(yellow, ScriptOf(script))); });
-  m.def("omen_name", [](bool auspicious, int script) { return std::string(w::OmenName(auspicious, ScriptOf(script))); });
+  m.def("omen_name",
+        [](bool auspicious, int script) { return std::string(w::OmenName(auspicious, ScriptOf(script))); });
   m.def("pengzu", [](int position, int script) {
     const auto sayings = w::PengzuSayings(w::Ganzhi::AtPosition(position), ScriptOf(script));
     return py::make_tuple(std::string(sayings[0]), std::string(sayings[1]));
@@ -260,8 +270,8 @@ PYBIND11_MODULE(_core, m) {
                out.append(py::make_tuple(DaysOf(day), holiday.name, holiday.offDay));
              return out;
            })
-      .def("add_file", [](w::Holidays& holidays,
-                          const std::string& path) { return ProblemTuple(holidays.AddFile(path)); })
+      .def("add_file",
+           [](w::Holidays& holidays, const std::string& path) { return ProblemTuple(holidays.AddFile(path)); })
       .def("add_text", [](w::Holidays& holidays, const std::string& text, const std::string& path) {
         return ProblemTuple(holidays.AddText(text, path));
       });
