@@ -7,6 +7,7 @@ import doctest
 import json
 import os
 import pathlib
+import pydoc
 import subprocess
 
 import pytest
@@ -303,6 +304,8 @@ def test_every_public_name_is_documented():
         value = getattr(wannianli, name)
         if callable(value):
             assert value.__doc__, name
+    page = pydoc.render_doc(wannianli, renderer=pydoc.plaintext)
+    assert all(name in page for name in wannianli.__all__)
 
 
 def test_the_stub_of_the_compiled_module_names_what_it_has():
