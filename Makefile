@@ -70,7 +70,8 @@ package: export SOURCE_DATE_EPOCH ?= $(shell dpkg-parsechangelog -l data/changel
 package: package-setup
 	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DCMAKE_CXX_FLAGS="$(filter-out -g,$(shell $(DEB_FLAGS) CPPFLAGS) $(shell $(DEB_FLAGS) CXXFLAGS))" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$(shell $(DEB_FLAGS) LDFLAGS)" > /dev/null
+	  -DCMAKE_EXE_LINKER_FLAGS="$(shell $(DEB_FLAGS) LDFLAGS)" \
+	  -DCMAKE_MODULE_LINKER_FLAGS="$(shell $(DEB_FLAGS) LDFLAGS)" > /dev/null
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target installables -- --no-print-directory
 	@cd $(PACKAGE_BUILD) && cpack -G DEB
 	@ls $(PACKAGE_BUILD)/*.deb
