@@ -53,6 +53,7 @@ and fish are included.")
 
 # The window's package holds the window alone and depends on nongli's (CPack
 # writes the dependency with this version).
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_COMPONENT_PROGRAMS_DEPENDS nongli)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME wannianli)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION utils)
@@ -62,8 +63,8 @@ set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "Chinese lunisolar perpetual calendar
 A perpetual calendar for the Chinese lunisolar calendar over the Gregorian
 years 1600 to 9999 as a desktop window; the terminal program nongli, in a
-package of its own, comes with it. It shows a Gregorian month with its lunar days, the lunar months,
-the 24 solar terms and the Spring Festival; describes a day with its lunar
+package of its own, comes with it. It shows a Gregorian month with its
+lunar days, the lunar months, the 24 solar terms and the Spring Festival; describes a day with its lunar
 date and the stems and branches of its year, month, day and double-hours;
 finds the dates that carry six given stem and branch characters; and
 converts between Gregorian and lunar dates.
