@@ -64,8 +64,9 @@ set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "Chinese lunisolar perpetual calendar
 A perpetual calendar for the Chinese lunisolar calendar over the Gregorian
 years 1600 to 9999 as a desktop window; the terminal program nongli, in a
 package of its own, comes with it. It shows a Gregorian month with its
-lunar days, the lunar months, the 24 solar terms and the Spring Festival; describes a day with its lunar
-date and the stems and branches of its year, month, day and double-hours;
+lunar days, the lunar months, the 24 solar terms and the Spring Festival;
+describes a day with its lunar date and the stems and branches of its year,
+month, day and double-hours;
 finds the dates that carry six given stem and branch characters; and
 converts between Gregorian and lunar dates.
 .
