@@ -300,6 +300,9 @@ def _local(milliseconds: int, offset: int) -> _dt.datetime:
     return (_EPOCH_TIME + _dt.timedelta(milliseconds=milliseconds)).replace(tzinfo=zone)
 
 
+_setattr = object.__setattr__
+
+
 def _set(value, **fields):
     for name, field in fields.items():
         object.__setattr__(value, name, field)
@@ -437,6 +440,20 @@ class LunarMonthSpan:
         return f"{self.month}{size} {self.first.isoformat()}"
 
 
+# The 24 months, made once; a lunar date from the library made without the
+# checks of its constructor (the library's values are in range).
+_MONTHS = {(number, leap): LunarMonth(number, leap) for number in range(1, 13) for leap in (False, True)}
+
+
+def _lunar(values) -> LunarDate:
+    year, month, leap, day = values
+    date = object.__new__(LunarDate)
+    _setattr(date, "year", year)
+    _setattr(date, "month", _MONTHS[month, leap])
+    _setattr(date, "day", day)
+    return date
+
+
 def to_lunar(day: _dt.date, reckoning: Reckoning = Reckoning.DYNAMICAL) -> LunarDate:
     """The lunar date of a Gregorian day (of a moment: of its civil date in China).
 
@@ -450,8 +467,7 @@ def to_lunar(day: _dt.date, reckoning: Reckoning = Reckoning.DYNAMICAL) -> Lunar
       ...
     ValueError: day 1599-12-31 is outside 1600-01-01 .. 9999-12-31
     """
-    year, month, leap, day_ = _core.to_lunar(_day(day), _reckoning(reckoning))
-    return LunarDate(year, LunarMonth(month, leap), day_)
+    return _lunar(_core.to_lunar(_day(day), _reckoning(reckoning)))
 
 
 def to_gregorian(date: LunarDate, reckoning: Reckoning = Reckoning.DYNAMICAL) -> _dt.date:
@@ -617,9 +633,18 @@ class Pillars(_Ordered):
         return f"Pillars({self.year!r}, {self.month!r}, {self.day!r}{hour})"
 
 
+# The sixty pairs, made once, by position.
+_PAIRS = [None] + [Ganzhi(position) for position in range(1, 61)]
+
+
 def _pillars(values) -> Pillars:
     year, month, day, hour = values
-    return Pillars(Ganzhi(year), Ganzhi(month), Ganzhi(day), None if hour is None else Ganzhi(hour))
+    made = object.__new__(Pillars)
+    _setattr(made, "year", _PAIRS[year])
+    _setattr(made, "month", _PAIRS[month])
+    _setattr(made, "day", _PAIRS[day])
+    _setattr(made, "hour", None if hour is None else _PAIRS[hour])
+    return made
 
 
 def pillars(moment: Union[_dt.date, _dt.datetime], rule: PillarRule = PillarRule.INSTANT,
@@ -982,7 +1007,7 @@ def _period(values) -> Optional[AlmanacPeriod]:
 
 def _almanac(values) -> Almanac:
     duty, spirit, yellow, clash, sha, mansion, auspicious, pentad, nine, dog, moon, events = values
-    return Almanac(duty, spirit, yellow, Ganzhi(clash), Direction(sha), mansion, auspicious, pentad, _period(nine),
+    return Almanac(duty, spirit, yellow, _PAIRS[clash], Direction(sha), mansion, auspicious, pentad, _period(nine),
                    _period(dog), MoonShape(moon), tuple(_phase(event) for event in events))
 
 
@@ -1055,11 +1080,6 @@ class DayInfo(_Ordered):
 
     def __str__(self) -> str:
         return self.text()
-
-
-def _lunar(values) -> LunarDate:
-    year, month, leap, day = values
-    return LunarDate(year, LunarMonth(month, leap), day)
 
 
 def describe(day: _dt.date, reckoning: Reckoning = Reckoning.DYNAMICAL,
