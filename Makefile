@@ -3,12 +3,13 @@
 # make bench  builds and runs the benchmarks
 # make screenshot  opens the window on a virtual display and saves build/screenshot.png
 # make install  builds and installs the programs with their manual pages, desktop
-#               entry, icon and metainfo, and the library with its headers, CMake
-#               package and pkg-config file, under PREFIX (default /usr/local);
+#               entry, icon, metainfo and nongli's shell completions, the library
+#               with its headers, CMake package and pkg-config file, and the
+#               Python package, under PREFIX (default /usr/local);
 #               DESTDIR=... stages them.  It installs no Debian package: the
 #               build dependencies must be there (make test or scripts/setup.sh)
-# make package  builds the Debian packages wannianli and libwannianli-dev in
-#               build-package/, the same byte for byte from the same sources
+# make package  builds the Debian packages nongli, wannianli, libwannianli-dev
+#               and python3-wannianli in build-package/, the same byte for byte from the same sources
 #               (scripts/check_reproducible.sh builds them twice and compares)
 BUILD ?= build
 PACKAGE_BUILD ?= build-package
@@ -40,14 +41,16 @@ bench: build
 	@$(BUILD)/bench/library_bench $(BENCH_FLAGS)
 	@$(BUILD)/bench/window_logic_bench $(BENCH_FLAGS)
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/window/window_bench $(BENCH_FLAGS)
+	@PYTHONPATH=$(BUILD)/python /usr/bin/python3 bench/python_bench.py --cpp $(BUILD)/bench/library_bench
 
 screenshot: build
 	@xvfb-run -a -s "-screen 0 1024x768x24" $(BUILD)/window/wannianli --screenshot $(BUILD)/screenshot.png
 	@echo "Wrote $(BUILD)/screenshot.png"
 
-# Only the targets that are installed, in the usual build folder.
+# Only the targets that are installed, in the usual build folder, configured
+# for the prefix (the Python package's folder depends on it).
 install:
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX) > /dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target installables -- --no-print-directory
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
@@ -67,7 +70,8 @@ package: export SOURCE_DATE_EPOCH ?= $(shell dpkg-parsechangelog -l data/changel
 package: package-setup
 	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DCMAKE_CXX_FLAGS="$(filter-out -g,$(shell $(DEB_FLAGS) CPPFLAGS) $(shell $(DEB_FLAGS) CXXFLAGS))" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$(shell $(DEB_FLAGS) LDFLAGS)" > /dev/null
+	  -DCMAKE_EXE_LINKER_FLAGS="$(shell $(DEB_FLAGS) LDFLAGS)" \
+	  -DCMAKE_MODULE_LINKER_FLAGS="$(shell $(DEB_FLAGS) LDFLAGS)" > /dev/null
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target installables -- --no-print-directory
 	@cd $(PACKAGE_BUILD) && cpack -G DEB
 	@ls $(PACKAGE_BUILD)/*.deb

@@ -66,6 +66,9 @@ struct Command {
   size_t maxPositional = 0;
 };
 
+// The commands by name (without the views), in the order of nongli --help.
+std::vector<Command> NongliCommands();
+
 // An option as it stood on the command line.
 struct GivenOption {
   std::string word;                  // as typed, e.g. --from=2000-1-1, or -3 from -3m

@@ -106,6 +106,12 @@ Outcome Dispatch(const std::vector<std::string>& arguments, Context& context) {
 
 }  // namespace
 
+std::vector<Command> NongliCommands() {
+  std::vector<Command> commands;
+  for (const Entry& entry : Commands()) commands.push_back(entry.command);
+  return commands;
+}
+
 Outcome RunNongli(const std::vector<std::string>& arguments, const Surroundings& surroundings,
                   const OutputStream& stream, const OutputStream& warn) {
   Context context;

@@ -8,6 +8,9 @@ packages=(build-essential cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts
 # entry, the metainfo, the manual pages and the packages; pkg-config to build
 # against the installed library.
 packaging=(dpkg-dev file desktop-file-utils appstream groff lintian pkg-config)
+# The Python package (pybind11, its tests, pip install .) and the shells
+# whose completions the tests try.
+packages+=(pybind11-dev python3-dev python3-pytest python3-setuptools python3-build zsh fish)
 for arg in "$@"; do
   if [ "$arg" = --packaging ]; then packages+=("${packaging[@]}"); else packages+=("$arg"); fi
 done
