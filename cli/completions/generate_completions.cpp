@@ -2,6 +2,7 @@
 // tables of commands and options, at build time, so that the completions
 // offer exactly the commands and options nongli takes.
 // Usage: generate_completions bash|zsh|fish OUTPUT
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -57,7 +58,8 @@ Tables Read() {
     std::vector<std::string>& words = tables.words[name];
     for (const Option& option : Options()) {
       if (!option.For(name)) continue;
-      words.emplace_back(option.name);
+      // Two letters may share a long name (-m and -M are both --monday).
+      if (std::find(words.begin(), words.end(), option.name) == words.end()) words.emplace_back(option.name);
       if (!option.letter.empty()) words.emplace_back(option.letter);
     }
     if (name == kViews) words.insert(words.end(), kVersionWords.begin(), kVersionWords.end());
