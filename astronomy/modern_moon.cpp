@@ -35,9 +35,7 @@ constexpr double kLightDaysPerKm = 1.0 / 299792.458 / SecondsPerDay;
 constexpr double kMeanDistanceKm = 385000.5;
 
 double Polynomial(const double (&c)[5], double t) { return c[0] + t * (c[1] + t * (c[2] + t * (c[3] + t * c[4]))); }
-double PolynomialRate(const double (&c)[5], double t) {
-  return c[1] + t * (2 * c[2] + t * (3 * c[3] + t * 4 * c[4]));
-}
+double PolynomialRate(const double (&c)[5], double t) { return c[1] + t * (2 * c[2] + t * (3 * c[3] + t * 4 * c[4])); }
 
 // Σ T^n Σ A sin(φ) over the powers n, and its rate per century (the rate of
 // the factor T^n is left out: it is under 1e-7 of the whole).
@@ -87,8 +85,10 @@ void TheoryOfDate(double t, double& v, double& u, double& vRate) {
 // 2006, to the ICRS and on to the mean ecliptic and equinox of date of IAU
 // 2006: the longitude there.
 double OnIau2006(double jde, double t, double v, double u) {
-  const double p = t * (0.10180391e-4 + t * (0.47020439e-6 + t * (-0.5417367e-9 + t * (-0.2507948e-11 + t * 0.463486e-14))));
-  const double q = t * (-0.113469002e-3 + t * (0.12372674e-6 + t * (0.1265417e-8 + t * (-0.1371808e-11 + t * -0.320334e-14))));
+  const double p =
+      t * (0.10180391e-4 + t * (0.47020439e-6 + t * (-0.5417367e-9 + t * (-0.2507948e-11 + t * 0.463486e-14))));
+  const double q =
+      t * (-0.113469002e-3 + t * (0.12372674e-6 + t * (0.1265417e-8 + t * (-0.1371808e-11 + t * -0.320334e-14))));
   const double s = std::sqrt(1 - p * p - q * q);
   const double x = std::cos(v) * std::cos(u), y = std::sin(v) * std::cos(u), z = std::sin(u);
   double j2000[3] = {(1 - 2 * p * p) * x + 2 * p * q * y + 2 * p * s * z,
