@@ -31,7 +31,8 @@ static void EachDayOf2024(benchmark::State& state, Look look) {
 static void BM_DaysOf_Cold(benchmark::State& state) { DaysOfEachYear(state, 1900, 2100, Reckoning::Dynamical); }
 BENCHMARK(BM_DaysOf_Cold)->Unit(benchmark::kMicrosecond);
 
-// The same in universal time: each term finished on the modern Sun.
+// The same in universal time: each term and new moon finished on the modern
+// Sun and Moon.
 static void BM_DaysOf_Cold_Universal(benchmark::State& state) {
   DaysOfEachYear(state, 1900, 2100, Reckoning::Universal);
 }

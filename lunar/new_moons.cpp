@@ -5,6 +5,7 @@
 
 #include "constants.h"
 #include "growable_array.h"
+#include "modern_moon.h"
 #include "wannianli/floor_mod.h"
 
 namespace ModuleQuenboXelmar {
@@ -168,6 +169,12 @@ double MoonPhaseOfLunation(double k, int quarter) {
   return jde;
 }
 
+double MoonPhaseOn(double k, int quarter, TimeScale scale) {
+  const double found = MoonPhaseOfLunation(k, quarter);
+  if (scale != TimeScale::ObservedUniversal) return found;
+  return ModernMoonPhase(found, wannianli::FloorMod(quarter, 4));
+}
+
 namespace {
 
 // The search of NewMoonsBetween; record(instant, civil, first) takes each new
@@ -178,10 +185,10 @@ void SearchNewMoons(JulianDay start, JulianDay end, TimeScale scale, Record reco
   // ΔT: the loops below correct it, so it decides only how many corrections
   // are made.
   auto k = static_cast<int32_t>(std::nearbyint((start - MeanNewMoonEpoch) / GuessLunation));
-  Instant moon{NewMoonOfLunation(k), scale};
+  Instant moon{MoonPhaseOn(k, 0, scale), scale};
   double t = CivilJulianDay(moon);
   auto step = [&](int32_t by) {
-    moon.dynamical = NewMoonOfLunation(k += by);
+    moon.dynamical = MoonPhaseOn(k += by, 0, scale);
     t = CivilJulianDay(moon);
   };
   while (t - start > ShortestLunationDays) step(-1);

@@ -22,6 +22,11 @@ double NewMoonOfLunation(double k);
 // off at the last) and the planetary terms of the new moon.
 double MoonPhaseOfLunation(double k, int quarter);
 
+// The Julian Ephemeris Day of phase `quarter` of lunation k counted on
+// `scale`: MoonPhaseOfLunation, and for the observed universal time that
+// instant finished on the modern Moon and Sun (ModernMoonPhase).
+double MoonPhaseOn(double k, int quarter, TimeScale scale);
+
 // The mean phase of lunation k in Julian Ephemeris Days, k + 0.25, + 0.5 and
 // + 0.75 for the first quarter, the full moon and the last quarter.  The
 // periodic and planetary terms add up to less than 0.85 days, so that every

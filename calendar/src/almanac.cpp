@@ -200,7 +200,7 @@ struct Phase {
 };
 Phase PhaseAt(long long q, Scale scale) {
   const PhaseIndex i = IndexOf(q);
-  const ModuleQuenboXelmar::Instant instant{ModuleQuenboXelmar::MoonPhaseOfLunation(i.lunation, i.quarter), scale};
+  const ModuleQuenboXelmar::Instant instant{ModuleQuenboXelmar::MoonPhaseOn(i.lunation, i.quarter, scale), scale};
   return {instant, ModuleQuenboXelmar::CivilJulianDay(instant)};
 }
 

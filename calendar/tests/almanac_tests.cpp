@@ -396,12 +396,14 @@ TEST(MoonPhases, HistoricalComputesThePhasesBefore1929) {
   const sys_days from{1900y / 1 / 1}, to{1900y / 12 / 31};
   const std::vector<MoonPhaseEvent> historical = MoonPhasesBetween(from, to, Reckoning::Historical);
   EXPECT_GE(historical.size(), 49u);
-  // The same instants as Universal's, read with the ΔT of the official tables.
+  // The same phases as Universal's, read with the ΔT of the official tables;
+  // Universal finishes each instant on the modern Moon, under a minute away.
   const std::vector<MoonPhaseEvent> universal = MoonPhasesBetween(from, to, Reckoning::Universal);
   ASSERT_EQ(historical.size(), universal.size());
   for (size_t k = 0; k < historical.size(); ++k) {
     EXPECT_EQ(historical[k].phase, universal[k].phase);
-    EXPECT_EQ(historical[k].moment.julianEphemerisDay, universal[k].moment.julianEphemerisDay);
+    EXPECT_NEAR(historical[k].moment.julianEphemerisDay, universal[k].moment.julianEphemerisDay, 60.0 / 86400.0);
+    EXPECT_NE(historical[k].moment.julianEphemerisDay, universal[k].moment.julianEphemerisDay);
     EXPECT_EQ(historical[k].moment.deltaT, DeltaTModel::Polynomial);
   }
   EXPECT_NE(historical, MoonPhasesBetween(from, to, Reckoning::Dynamical));

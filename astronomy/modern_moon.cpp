@@ -1,0 +1,151 @@
+#include "modern_moon.h"
+
+#include <erfa.h>
+
+#include <cmath>
+#include <cstddef>
+#include <iterator>
+
+#include "constants.h"
+#include "modern_sun.h"
+
+namespace ModuleQuenboXelmar {
+
+namespace {
+
+// A term A sin(phase + Σ multipliers × arguments).
+struct MoonTerm {
+  double amplitude;
+  double phase;
+  signed char multipliers[13];
+};
+struct MoonSeries {
+  const MoonTerm* terms;
+  std::size_t count;
+};
+
+#include "elpmpp02_moon.inc"
+
+constexpr double kDaysPerJulianCentury = 36525.0;
+constexpr double kTwoPi = 6.283185307179586;
+// The light time over one kilometre, in days.
+constexpr double kLightDaysPerKm = 1.0 / 299792.458 / SecondsPerDay;
+// The Moon's mean distance (km): the light time it gives (1.28 s) is within
+// 0.09 s of the true one, over which the Moon moves under 0.05".
+constexpr double kMeanDistanceKm = 385000.5;
+
+double Polynomial(const double (&c)[5], double t) { return c[0] + t * (c[1] + t * (c[2] + t * (c[3] + t * c[4]))); }
+double PolynomialRate(const double (&c)[5], double t) { return c[1] + t * (2 * c[2] + t * (3 * c[3] + t * 4 * c[4])); }
+
+// Σ T^n Σ A sin(φ) over the powers n, and its rate per century (the rate of
+// the factor T^n is left out: it is under 1e-7 of the whole).
+template <std::size_t N>
+void Evaluate(const MoonSeries (&series)[N], const double (&arguments)[13], const double (&rates)[13], double t,
+              double& sum, double* rate) {
+  sum = 0.0;
+  double sumRate = 0.0;
+  double power = 1.0;
+  for (const MoonSeries& s : series) {
+    double part = 0.0, partRate = 0.0;
+    for (std::size_t i = 0; i < s.count; ++i) {
+      const MoonTerm& term = s.terms[i];
+      double phase = term.phase, phaseRate = 0.0;
+      for (int k = 0; k < 13; ++k) {
+        if (term.multipliers[k] == 0) continue;
+        phase += term.multipliers[k] * arguments[k];
+        phaseRate += term.multipliers[k] * rates[k];
+      }
+      part += term.amplitude * std::sin(phase);
+      if (rate) partRate += term.amplitude * std::cos(phase) * phaseRate;
+    }
+    sum += part * power;
+    sumRate += partRate * power;
+    power *= t;
+  }
+  if (rate) *rate = sumRate;
+}
+
+// Longitude V and latitude U on the theory's mean ecliptic of date (radians)
+// and the rate of V per century.
+void TheoryOfDate(double t, double& v, double& u, double& vRate) {
+  double arguments[13], rates[13];
+  for (int k = 0; k < 13; ++k) {
+    arguments[k] = std::remainder(Polynomial(kMoonArguments[k], t), kTwoPi);
+    rates[k] = PolynomialRate(kMoonArguments[k], t);
+  }
+  double series = 0.0, seriesRate = 0.0;
+  Evaluate(kMoonLongitude, arguments, rates, t, series, &seriesRate);
+  v = Polynomial(kMoonMeanLongitude, t) + series;
+  vRate = PolynomialRate(kMoonMeanLongitude, t) + seriesRate;
+  Evaluate(kMoonLatitude, arguments, rates, t, u, nullptr);
+}
+
+// The theory's ecliptic of date to its ecliptic of J2000 (Laskar's P and Q of
+// the ecliptic's motion), then, taking that as the ecliptic of J2000 of IAU
+// 2006, to the ICRS and on to the mean ecliptic and equinox of date of IAU
+// 2006: the longitude there.
+double OnIau2006(double jde, double t, double v, double u) {
+  const double p =
+      t * (0.10180391e-4 + t * (0.47020439e-6 + t * (-0.5417367e-9 + t * (-0.2507948e-11 + t * 0.463486e-14))));
+  const double q =
+      t * (-0.113469002e-3 + t * (0.12372674e-6 + t * (0.1265417e-8 + t * (-0.1371808e-11 + t * -0.320334e-14))));
+  const double s = std::sqrt(1 - p * p - q * q);
+  const double x = std::cos(v) * std::cos(u), y = std::sin(v) * std::cos(u), z = std::sin(u);
+  double j2000[3] = {(1 - 2 * p * p) * x + 2 * p * q * y + 2 * p * s * z,
+                     2 * p * q * x + (1 - 2 * q * q) * y - 2 * q * s * z,
+                     -2 * p * s * x + 2 * q * s * y + (1 - 2 * p * p - 2 * q * q) * z};
+  double eclipticJ2000[3][3];
+  eraEcm06(J2000, 0.0, eclipticJ2000);
+  double icrs[3];
+  eraTrxp(eclipticJ2000, j2000, icrs);
+  double ofDate[3][3];
+  eraEcm06(J2000, jde - J2000, ofDate);
+  double ecliptic[3];
+  eraRxp(ofDate, icrs, ecliptic);
+  return std::atan2(ecliptic[1], ecliptic[0]);
+}
+
+}  // namespace
+
+MoonLongitude MoonMeanApparentLongitude(double jde) {
+  const double seen = jde - kMeanDistanceKm * kLightDaysPerKm;
+  const double t = (seen - J2000) / kDaysPerJulianCentury;
+  double v = 0.0, u = 0.0, vRate = 0.0;
+  TheoryOfDate(t, v, u, vRate);
+  return {OnIau2006(seen, t, v, u), vRate / kDaysPerJulianCentury};
+}
+
+namespace {
+
+// The Sun's rate in longitude, radians a day: the mean motion with the
+// equation of the centre's change (eccentricity 0.0167), within 1e-4 of
+// itself, a part in 1e-5 of the rate of the Moon's elongation.
+double SunRate(double jde) {
+  constexpr double kMeanMotion = kTwoPi / 365.2596;  // anomalistic year
+  constexpr double kEccentricity = 0.0167;
+  const double anomaly = 6.24006 + kMeanMotion * (jde - J2000);
+  return kMeanMotion *
+         (1 + 2 * kEccentricity * std::cos(anomaly) + 2.5 * kEccentricity * kEccentricity * std::cos(2 * anomaly));
+}
+
+}  // namespace
+
+double ModernMoonPhase(double estimate, int quarter) {
+  const double target = quarter * (kTwoPi / 4);
+  // Newton steps on the elongation at the exact rates.  A step of c days
+  // leaves about 0.017 c² from the Moon's changing speed and 1e-5 c from
+  // the rates, a couple of milliseconds after a step of 86 s: the step
+  // that moves less than that is the last.
+  constexpr double kLastStep = 1e-3;
+  double jde = estimate;
+  for (int step = 0; step < 4; ++step) {
+    const MoonLongitude moon = MoonMeanApparentLongitude(jde);
+    const double elongation = std::remainder(moon.longitude - SunMeanApparentLongitude(jde) - target, kTwoPi);
+    const double correction = elongation / (moon.rate - SunRate(jde));
+    jde -= correction;
+    if (std::abs(correction) < kLastStep) break;
+  }
+  return jde;
+}
+
+}  // namespace ModuleQuenboXelmar
