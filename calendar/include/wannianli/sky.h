@@ -62,13 +62,16 @@ struct MoonPhaseEvent {
 // the closed-form series of the new moons, with the corrections of the same
 // series for the full moon and the quarters; over 1900-2100 they agree with
 // published full moons to within half a minute and with a truncated lunar
-// theory to within a minute.  Each instant is computed in dynamical time and
+// theory to within a minute.  Reckoned by universal time, each is then
+// finished on the lunar theory ELP/MPP02 against the same modern Sun as the
+// solar terms: within 0.2 s of DE431 over 1800-2200 and 0.42 s over
+// 1600-2400.  Each instant is computed in dynamical time and
 // counted in the reckoning's scale (TimeStandardOf), as the calendar's new
 // moons are, so that a 朔 here is the new moon that begins a month in DayInfo,
 // to the millisecond.  The phases are astronomy, not part of the printed
-// calendar: Historical computes them as Universal throughout, before 1929
-// too, where the printed calendars give no times and their months need not
-// begin on the day of a 朔 here.  Their civil time is CivilTimeOf: local mean
+// calendar: before 1929, where the printed calendars give no times and their
+// months need not begin on the day of a 朔 here, Historical computes them by
+// the closed-form series in universal time.  Their civil time is CivilTimeOf: local mean
 // time of 116°25′ E before 1928-01-01, UTC+8 from then on.
 std::vector<MoonPhaseEvent> MoonPhasesBetween(std::chrono::sys_days from, std::chrono::sys_days to,
                                               Reckoning reckoning = Reckoning::Dynamical);
