@@ -18,14 +18,15 @@
 #include <cstddef>
 #include <cstdint>
 
-// The hot loops are compiled twice, for AVX2 and for the plain x86-64 set,
-// and the loader picks one for the processor; both give the same bits.  The
+// The hot loops are compiled three times, for AVX-512, AVX2 and the plain
+// x86-64 set, and the loader picks one for the processor; all give the same
+// bits, since each lane does the same operations in the same order.  The
 // sanitizers' runtimes are not ready when the loader makes that choice, so
 // their builds keep the plain copy only.
 #if defined(WANNIANLI_SANITIZED_BUILD) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define WANNIANLI_HOT_LOOP_CLONES
 #else
-#define WANNIANLI_HOT_LOOP_CLONES __attribute__((target_clones("avx2", "default")))
+#define WANNIANLI_HOT_LOOP_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 
 namespace ModuleQuenboXelmar::detail {
@@ -105,10 +106,14 @@ inline void SinCos(double x, double& sine, double& cosine) {
 }
 
 // SinCos of each of count angles, in a loop the compiler runs several lanes
-// wide: with AVX2 where the processor has it, otherwise with SSE2.  Both give
+// wide: with AVX-512 or AVX2 where the processor has it, otherwise with SSE2.  All give
 // the same bits, since every lane does the same additions and multiplications
 // in the same order (no contraction into fused multiply-adds).
 void SinCosAll(const double* angle, double* sine, double* cosine, std::size_t count);
+
+// Σ a[i] b[i] over count terms, in eight partial sums (so that the additions
+// run side by side), added pairwise at the end.
+double Dot(const double* a, const double* b, std::size_t count);
 
 // The same for arrays of a multiple of four angles.
 template <std::size_t N>

@@ -2,11 +2,15 @@
 
 #include <erfa.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <vector>
 
 #include "constants.h"
+#include "fast_trig.h"
 #include "modern_sun.h"
 
 namespace ModuleQuenboXelmar {
@@ -37,26 +41,89 @@ constexpr double kMeanDistanceKm = 385000.5;
 double Polynomial(const double (&c)[5], double t) { return c[0] + t * (c[1] + t * (c[2] + t * (c[3] + t * c[4]))); }
 double PolynomialRate(const double (&c)[5], double t) { return c[1] + t * (2 * c[2] + t * (3 * c[3] + t * 4 * c[4])); }
 
-// Σ T^n Σ A sin(φ) over the powers n, and its rate per century (the rate of
-// the factor T^n is left out: it is under 1e-7 of the whole).
+// 2π in two parts, the first with its low bits clear, so that whole turns
+// come off a phase almost exactly.
+constexpr double kTwoPiHead = 6.28318530717958623200;
+constexpr double kTwoPiTail = 2.44929359829470635445e-16;
+constexpr double kTurnsPerRadian = 1.0 / kTwoPi;
+
+// One power of T of a series, term by term in columns: each term's phase as
+// a polynomial in T (its phase plus its multipliers times the arguments'
+// polynomials), its amplitude, and its amplitude times its rate per century
+// at J2000 (the rate changes by under 1e-7 of itself over the centuries,
+// which only a Newton step's length sees).
+struct Columns {
+  std::vector<double> c0, c1, c2, c3, c4, amplitude, amplitudeRate;
+};
+
 template <std::size_t N>
-void Evaluate(const MoonSeries (&series)[N], const double (&arguments)[13], const double (&rates)[13], double t,
-              double& sum, double* rate) {
+std::array<Columns, N> ColumnsOf(const MoonSeries (&series)[N]) {
+  std::array<Columns, N> out;
+  for (std::size_t n = 0; n < N; ++n) {
+    for (std::size_t i = 0; i < series[n].count; ++i) {
+      const MoonTerm& term = series[n].terms[i];
+      double c[5] = {term.phase, 0.0, 0.0, 0.0, 0.0};
+      for (int k = 0; k < 13; ++k)
+        for (int j = 0; j < 5; ++j) c[j] += term.multipliers[k] * kMoonArguments[k][j];
+      Columns& o = out[n];
+      o.c0.push_back(c[0]);
+      o.c1.push_back(c[1]);
+      o.c2.push_back(c[2]);
+      o.c3.push_back(c[3]);
+      o.c4.push_back(c[4]);
+      o.amplitude.push_back(term.amplitude);
+      o.amplitudeRate.push_back(term.amplitude * c[1]);
+    }
+  }
+  return out;
+}
+
+const std::array<Columns, std::size(kMoonLongitude)>& LongitudeColumns() {
+  static const auto columns = ColumnsOf(kMoonLongitude);
+  return columns;
+}
+
+const std::array<Columns, std::size(kMoonLatitude)>& LatitudeColumns() {
+  static const auto columns = ColumnsOf(kMoonLatitude);
+  return columns;
+}
+
+// The terms are taken a block at a time, their phases formed and their sines
+// and cosines taken side by side.
+constexpr std::size_t kBlock = 256;
+
+// The phases of terms first .. first + count at T, less whole turns.
+WANNIANLI_HOT_LOOP_CLONES void Phases(const Columns& s, std::size_t first, std::size_t count, double t,
+                                      double* __restrict phase) {
+  const double* __restrict c0 = s.c0.data() + first;
+  const double* __restrict c1 = s.c1.data() + first;
+  const double* __restrict c2 = s.c2.data() + first;
+  const double* __restrict c3 = s.c3.data() + first;
+  const double* __restrict c4 = s.c4.data() + first;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double x = c0[i] + t * (c1[i] + t * (c2[i] + t * (c3[i] + t * c4[i])));
+    const double turns = std::nearbyint(x * kTurnsPerRadian);
+    phase[i] = (x - turns * kTwoPiHead) - turns * kTwoPiTail;
+  }
+}
+
+// Σ T^n Σ A sin(φ) over the powers n, and when asked its rate per century
+// (the rate of the factor T^n is left out: it is under 1e-7 of the whole).
+template <std::size_t N>
+void Evaluate(const std::array<Columns, N>& series, double t, double& sum, double* rate) {
+  alignas(32) double phase[kBlock], sine[kBlock], cosine[kBlock];
   sum = 0.0;
   double sumRate = 0.0;
   double power = 1.0;
-  for (const MoonSeries& s : series) {
+  for (const Columns& s : series) {
     double part = 0.0, partRate = 0.0;
-    for (std::size_t i = 0; i < s.count; ++i) {
-      const MoonTerm& term = s.terms[i];
-      double phase = term.phase, phaseRate = 0.0;
-      for (int k = 0; k < 13; ++k) {
-        if (term.multipliers[k] == 0) continue;
-        phase += term.multipliers[k] * arguments[k];
-        phaseRate += term.multipliers[k] * rates[k];
-      }
-      part += term.amplitude * std::sin(phase);
-      if (rate) partRate += term.amplitude * std::cos(phase) * phaseRate;
+    const std::size_t total = s.amplitude.size();
+    for (std::size_t first = 0; first < total; first += kBlock) {
+      const std::size_t count = std::min(kBlock, total - first);
+      Phases(s, first, count, t, phase);
+      detail::SinCosAll(phase, sine, cosine, count);
+      part += detail::Dot(s.amplitude.data() + first, sine, count);
+      if (rate) partRate += detail::Dot(s.amplitudeRate.data() + first, cosine, count);
     }
     sum += part * power;
     sumRate += partRate * power;
@@ -68,16 +135,11 @@ void Evaluate(const MoonSeries (&series)[N], const double (&arguments)[13], cons
 // Longitude V and latitude U on the theory's mean ecliptic of date (radians)
 // and the rate of V per century.
 void TheoryOfDate(double t, double& v, double& u, double& vRate) {
-  double arguments[13], rates[13];
-  for (int k = 0; k < 13; ++k) {
-    arguments[k] = std::remainder(Polynomial(kMoonArguments[k], t), kTwoPi);
-    rates[k] = PolynomialRate(kMoonArguments[k], t);
-  }
   double series = 0.0, seriesRate = 0.0;
-  Evaluate(kMoonLongitude, arguments, rates, t, series, &seriesRate);
+  Evaluate(LongitudeColumns(), t, series, &seriesRate);
   v = Polynomial(kMoonMeanLongitude, t) + series;
   vRate = PolynomialRate(kMoonMeanLongitude, t) + seriesRate;
-  Evaluate(kMoonLatitude, arguments, rates, t, u, nullptr);
+  Evaluate(LatitudeColumns(), t, u, nullptr);
 }
 
 // The theory's ecliptic of date to its ecliptic of J2000 (Laskar's P and Q of
@@ -94,10 +156,19 @@ double OnIau2006(double jde, double t, double v, double u) {
   double j2000[3] = {(1 - 2 * p * p) * x + 2 * p * q * y + 2 * p * s * z,
                      2 * p * q * x + (1 - 2 * q * q) * y - 2 * q * s * z,
                      -2 * p * s * x + 2 * q * s * y + (1 - 2 * p * p - 2 * q * q) * z};
-  double eclipticJ2000[3][3];
-  eraEcm06(J2000, 0.0, eclipticJ2000);
+  static const auto eclipticJ2000 = [] {
+    std::array<std::array<double, 3>, 3> m;
+    double r[3][3];
+    eraEcm06(J2000, 0.0, r);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) m[i][j] = r[i][j];
+    return m;
+  }();
+  double toIcrs[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) toIcrs[i][j] = eclipticJ2000[i][j];
   double icrs[3];
-  eraTrxp(eclipticJ2000, j2000, icrs);
+  eraTrxp(toIcrs, j2000, icrs);
   double ofDate[3][3];
   eraEcm06(J2000, jde - J2000, ofDate);
   double ecliptic[3];

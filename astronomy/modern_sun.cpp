@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "constants.h"
+#include "erfa_series.h"
 
 namespace ModuleQuenboXelmar {
 
@@ -39,6 +40,9 @@ constexpr double kDaysPerJulianMillennium = 365250.0;
 // The light time for one astronomical unit, in days (499.004784 s).
 constexpr double kLightDaysPerAu = 499.004783836 / SecondsPerDay;
 constexpr double kTwoPi = 6.283185307179586;
+// The Gaussian gravitational constant: the Sun's GM is its square, in AU³ a
+// day².
+constexpr double kGaussianGravitation = 0.01720209895;
 
 }  // namespace
 
@@ -75,12 +79,22 @@ double VsopOnIau2006(double jde, double longitude) {
   return std::atan2(ecliptic[1], ecliptic[0]);
 }
 
-// The same direction from ERFA's Earth ephemeris (eraEpv00, ICRS): the Sun
-// seen from the Earth's position one light time earlier.
-double EpvOnIau2006(double jde, double lightTime) {
-  double heliocentric[2][3], barycentric[2][3];
-  eraEpv00(J2000, jde - lightTime - J2000, heliocentric, barycentric);
-  double sun[3] = {-heliocentric[0][0], -heliocentric[0][1], -heliocentric[0][2]};
+// The same direction from ERFA's Earth ephemeris (erfa_series.h, ICRS): the
+// Sun seen from the Earth's position one light time earlier.  The light time
+// is the Earth's distance now over the speed of light, and the position then
+// is carried back from now along the velocity and the Sun's pull (the next
+// term, under a millimetre, is left out), so one evaluation serves.
+double EpvOnIau2006(double jde) {
+  const EarthState earth = EarthHeliocentric(jde);
+  const double* p = earth.position;
+  const double* v = earth.velocity;
+  const double r2 = p[0] * p[0] + p[1] * p[1] + p[2] * p[2];
+  const double r = std::sqrt(r2);
+  const double lightTime = r * kLightDaysPerAu;
+  // Half the acceleration towards the Sun times the light time squared.
+  const double pull = -0.5 * kGaussianGravitation * kGaussianGravitation / (r2 * r) * lightTime * lightTime;
+  double sun[3];
+  for (int i = 0; i < 3; ++i) sun[i] = -(p[i] - v[i] * lightTime + pull * p[i]);
   double toEcliptic[3][3];
   eraEcm06(J2000, jde - J2000, toEcliptic);
   double ecliptic[3];
@@ -101,27 +115,23 @@ double SunMeanApparentLongitude(double jde) {
   // heliocentric frame the Sun stays put, and the direction is that of the
   // Earth's position then, which applies the aberration by the Earth's
   // heliocentric velocity (within 0.01" of the barycentric one) exactly.
-  const double tau = (jde - J2000) / kDaysPerJulianMillennium;
-  const double lightTime = Evaluate(kEarthRadius, tau) * kLightDaysPerAu;
   const double year = 2000.0 + (jde - J2000) / 365.25;
+  if (year >= kEpvFirstYear && year <= kEpvLastYear) return EpvOnIau2006(jde);
   auto vsop = [&] {
+    const double tau = (jde - J2000) / kDaysPerJulianMillennium;
+    const double lightTime = Evaluate(kEarthRadius, tau) * kLightDaysPerAu;
     return VsopOnIau2006(jde, Evaluate(kEarthLongitude, tau - lightTime / kDaysPerJulianMillennium) + kTwoPi / 2);
   };
-  if (year >= kEpvFirstYear && year <= kEpvLastYear) return EpvOnIau2006(jde, lightTime);
   const double beyond = year > kEpvLastYear ? year - kEpvLastYear : kEpvFirstYear - year;
   if (beyond >= kBlendYears) return vsop();
   // Between the two: the one moved towards the other by the share of the
   // century passed.
-  const double epv = EpvOnIau2006(jde, lightTime);
+  const double epv = EpvOnIau2006(jde);
   const double difference = std::remainder(vsop() - epv, kTwoPi);
   return epv + difference * (beyond / kBlendYears);
 }
 
-double NutationInLongitude(double jde) {
-  double dpsi = 0.0, deps = 0.0;
-  eraNut06a(J2000, jde - J2000, &dpsi, &deps);
-  return dpsi;
-}
+double NutationInLongitude(double jde) { return Nutation06aLongitude(jde); }
 
 double ModernSolarLongitude(double jde) {
   const double longitude = SunMeanApparentLongitude(jde) + NutationInLongitude(jde);

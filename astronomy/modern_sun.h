@@ -1,6 +1,7 @@
 // The Sun of the universal reckoning: its apparent geocentric longitude on the
 // ecliptic and equinox of date of IAU 2006 with the IAU 2000A nutation (ERFA).
-// The Earth's position comes from ERFA's ephemeris (eraEpv00) over 1600–2400,
+// The Earth's position comes from ERFA's ephemeris (eraEpv00's series, evaluated
+// in one pass by erfa_series.h) over 1600–2400,
 // where it keeps within 0.04" of DE431 (a second in a term's instant), and from
 // the complete longitude series of VSOP87D (Bretagnon & Francou 1988) outside,
 // passed from one to the other over a century; VSOP87D, fitted to DE200 and
@@ -28,7 +29,8 @@ HeliocentricEarth VsopEarth(double julianEphemerisDay);
 // this longitude and the Moon's, which share the nutation.
 double SunMeanApparentLongitude(double julianEphemerisDay);
 
-// Nutation in longitude Δψ, radians, IAU 2006/2000A (ERFA's eraNut06a).
+// Nutation in longitude Δψ, radians, IAU 2006/2000A (ERFA's eraNut06a, evaluated
+// in one pass by erfa_series.h).
 double NutationInLongitude(double julianEphemerisDay);
 
 // The Sun's apparent geocentric longitude on the ecliptic of date from the

@@ -38,6 +38,17 @@ static void BM_DaysOf_Cold_Universal(benchmark::State& state) {
 }
 BENCHMARK(BM_DaysOf_Cold_Universal)->Unit(benchmark::kMicrosecond);
 
+// The same with the years taken 53 apart (1900, 1953, 2006, 2059, 1911, ...),
+// so that no year finds the new moons of its neighbour already finished.
+static void BM_DaysOf_Cold_Universal_Scattered(benchmark::State& state) {
+  int i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(DaysOf(year{1900 + i}, Reckoning::Universal).data());
+    i = (i + 53) % 201;
+  }
+}
+BENCHMARK(BM_DaysOf_Cold_Universal_Scattered)->Unit(benchmark::kMicrosecond);
+
 // The same for the printed calendars of 1600-1928: read from the library's
 // table instead of computed.
 static void BM_DaysOf_Cold_Printed(benchmark::State& state) {

@@ -1,6 +1,8 @@
 #include "new_moons.h"
 
+#include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "constants.h"
@@ -169,34 +171,98 @@ double MoonPhaseOfLunation(double k, int quarter) {
   return jde;
 }
 
+namespace {
+
+// The phases last finished on the modern Moon, by lunation and quarter, on
+// each thread: neighbouring years and months ask for the same new moons (a
+// year's lunar months reach into the next year's), and a finished phase costs
+// far more than the series.  A phase depends on nothing but its lunation and
+// quarter, so a kept one is the same as one computed again.
+struct FinishedPhase {
+  int64_t key = INT64_MIN;
+  double jde = 0.0;
+};
+constexpr std::size_t kFinishedKept = 256;
+thread_local FinishedPhase finishedPhases[kFinishedKept];
+
+double FinishedMoonPhase(double k, int quarter) {
+  const double estimate = MoonPhaseOfLunation(k, quarter);
+  if (k != std::floor(k) || std::abs(k) > 1e9) return ModernMoonPhase(estimate, quarter);
+  const int64_t key = static_cast<int64_t>(k) * 4 + quarter;
+  FinishedPhase& kept = finishedPhases[static_cast<std::size_t>(wannianli::FloorMod(key, int64_t{kFinishedKept}))];
+  if (kept.key != key) kept = {key, ModernMoonPhase(estimate, quarter)};
+  return kept.jde;
+}
+
+}  // namespace
+
 double MoonPhaseOn(double k, int quarter, TimeScale scale) {
-  const double found = MoonPhaseOfLunation(k, quarter);
-  if (scale != TimeScale::ObservedUniversal) return found;
-  return ModernMoonPhase(found, wannianli::FloorMod(quarter, 4));
+  quarter = wannianli::FloorMod(quarter, 4);
+  if (scale != TimeScale::ObservedUniversal) return MoonPhaseOfLunation(k, quarter);
+  return FinishedMoonPhase(k, quarter);
 }
 
 namespace {
 
+// The series' new moons lie within two hours of the modern theory's over all
+// the years of the calendar (within 41 s over 1600-2400): a new moon of the
+// series further than this from a bound falls on the same side of it in
+// universal time.
+constexpr double kSeriesMargin = 0.25;
+
 // The search of NewMoonsBetween; record(instant, civil, first) takes each new
-// moon listed, first for the one that replaces the list.
+// moon listed, first for the one that replaces the list.  The search steps on
+// the series' new moons; in universal time each one listed, and each one that
+// lies near enough to a bound for the side it falls on to be in doubt, is
+// finished on the modern Moon (MoonPhaseOn), so that the list is what a search
+// on the finished instants would give.
 template <typename Record>
 void SearchNewMoons(JulianDay start, JulianDay end, TimeScale scale, Record record) {
+  const bool finishing = scale == TimeScale::ObservedUniversal;
+  const double margin = finishing ? kSeriesMargin : 0.0;
+  struct Moon {
+    int32_t lunation = 0;
+    Instant instant;
+    double t = 0.0;  // civil Julian Day
+    bool finished = false;
+  };
+  auto seriesMoon = [&](int32_t lunation) {
+    Moon m;
+    m.lunation = lunation;
+    m.instant = {NewMoonOfLunation(lunation), scale};
+    m.t = CivilJulianDay(m.instant);
+    m.finished = !finishing;
+    return m;
+  };
+  auto finish = [&](Moon& m) {
+    if (m.finished) return;
+    m.instant.dynamical = MoonPhaseOn(m.lunation, 0, scale);
+    m.t = CivilJulianDay(m.instant);
+    m.finished = true;
+  };
+  auto before = [&](Moon& m, double bound) {
+    if (std::abs(m.t - bound) < margin) finish(m);
+    return m.t < bound;
+  };
   // A first guess of the lunation, made without the offset of civil time or
   // ΔT: the loops below correct it, so it decides only how many corrections
   // are made.
   auto k = static_cast<int32_t>(std::nearbyint((start - MeanNewMoonEpoch) / GuessLunation));
-  Instant moon{MoonPhaseOn(k, 0, scale), scale};
-  double t = CivilJulianDay(moon);
-  auto step = [&](int32_t by) {
-    moon.dynamical = MoonPhaseOn(k += by, 0, scale);
-    t = CivilJulianDay(moon);
-  };
-  while (t - start > ShortestLunationDays) step(-1);
-  while (t < start) step(1);
-  record(moon, t, true);
-  while (t < end - ShortestLunationDays) {
+  Moon moon = seriesMoon(k);
+  auto step = [&](int32_t by) { moon = seriesMoon(k += by); };
+  // Back until the new moon before this one is surely before start, then
+  // forward to the first at or after it.
+  while (moon.t - start > ShortestLunationDays - margin) step(-1);
+  while (before(moon, start)) step(1);
+  finish(moon);
+  record(moon.instant, moon.t, true);
+  // On while the next new moon may still be before end.
+  while (moon.t < end - ShortestLunationDays + margin) {
     step(1);
-    if (t < end) record(moon, t, false);
+    if (before(moon, end)) {
+      finish(moon);
+      record(moon.instant, moon.t, false);
+    }
   }
 }
 

@@ -24,7 +24,8 @@ double MoonPhaseOfLunation(double k, int quarter);
 
 // The Julian Ephemeris Day of phase `quarter` of lunation k counted on
 // `scale`: MoonPhaseOfLunation, and for the observed universal time that
-// instant finished on the modern Moon and Sun (ModernMoonPhase).
+// instant finished on the modern Moon and Sun (ModernMoonPhase; each thread
+// keeps the last 256 phases it finished).
 double MoonPhaseOn(double k, int quarter, TimeScale scale);
 
 // The mean phase of lunation k in Julian Ephemeris Days, k + 0.25, + 0.5 and
