@@ -83,6 +83,37 @@ TEST(NewMoonsBetween, ShortRangesAndBoundaries) {
   ASSERT_EQ(list.size(), 2u);
 }
 
+TEST(NewMoonsBetween, InObservedUniversalTimeTheFinishedNewMoonsDecide) {
+  // The search steps on the series and finishes only some new moons; its
+  // lists must be those of the finished new moons themselves, also where a
+  // bound lies a few seconds from one, and in the far years where the
+  // series drifts by up to two hours from the modern Moon.
+  const TimeScale scale = TimeScale::ObservedUniversal;
+  auto finished = [&](int k) { return CivilJulianDay({MoonPhaseOn(k, 0, scale), scale}); };
+  for (int k = -4900; k < 98000; k += 2477) {
+    const double moon = finished(k), next = finished(k + 1), third = finished(k + 2);
+    const struct {
+      double start, end;
+      std::vector<double> expected;
+    } cases[] = {
+        {moon, next, {moon}},                        // end exactly at the next: not listed
+        {moon - 1e-5, next + 1e-5, {moon, next}},    // a second around each
+        {moon + 1e-5, third - 1e-5, {next}},         // start just after one, end just before another
+        {moon + 1e-5, third + 1e-5, {next, third}},  //
+        {moon - 3.0, moon + 1.0, {moon}},            // a short range holding one
+        {moon + 1e-5, moon + 2e-5, {next}},          // none inside: the first after start stays
+    };
+    for (const auto& c : cases) {
+      std::vector<double> list;
+      std::vector<Instant> instants;
+      NewMoonsBetween(c.start, c.end, list, instants, scale);
+      EXPECT_EQ(list, c.expected) << "lunation " << k << ", start " << c.start;
+      ASSERT_EQ(instants.size(), list.size());
+      for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(CivilJulianDay(instants[i]), list[i]);
+    }
+  }
+}
+
 TEST(NewMoonsBetween, ResultDoesNotDependOnTheGuess) {
   // Starts spread over a lunation and beyond give the first new moon at or after start.
   for (double start = 2305448; start < 5373484; start += 97013.3) {
