@@ -169,11 +169,7 @@ double OnIau2006(double jde, double t, double v, double u) {
     for (int j = 0; j < 3; ++j) toIcrs[i][j] = eclipticJ2000[i][j];
   double icrs[3];
   eraTrxp(toIcrs, j2000, icrs);
-  double ofDate[3][3];
-  eraEcm06(J2000, jde - J2000, ofDate);
-  double ecliptic[3];
-  eraRxp(ofDate, icrs, ecliptic);
-  return std::atan2(ecliptic[1], ecliptic[0]);
+  return LongitudeOfDate(jde, icrs);
 }
 
 }  // namespace

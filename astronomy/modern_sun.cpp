@@ -46,6 +46,14 @@ constexpr double kGaussianGravitation = 0.01720209895;
 
 }  // namespace
 
+double LongitudeOfDate(double jde, double (&icrs)[3]) {
+  double toEcliptic[3][3];
+  eraEcm06(J2000, jde - J2000, toEcliptic);
+  double ecliptic[3];
+  eraRxp(toEcliptic, icrs, ecliptic);
+  return std::atan2(ecliptic[1], ecliptic[0]);
+}
+
 HeliocentricEarth VsopEarth(double jde) {
   const double tau = (jde - J2000) / kDaysPerJulianMillennium;
   return {Evaluate(kEarthLongitude, tau), Evaluate(kEarthRadius, tau)};
@@ -72,11 +80,7 @@ double VsopOnIau2006(double jde, double longitude) {
   eraBp00(J2000, 0.0, bias, biasPrecession, withNutation);
   double icrs[3];
   eraTrxp(bias, meanJ2000, icrs);
-  double toEcliptic[3][3];
-  eraEcm06(J2000, jde - J2000, toEcliptic);
-  double ecliptic[3];
-  eraRxp(toEcliptic, icrs, ecliptic);
-  return std::atan2(ecliptic[1], ecliptic[0]);
+  return LongitudeOfDate(jde, icrs);
 }
 
 // The same direction from ERFA's Earth ephemeris (erfa_series.h, ICRS): the
@@ -95,11 +99,7 @@ double EpvOnIau2006(double jde) {
   const double pull = -0.5 * kGaussianGravitation * kGaussianGravitation / (r2 * r) * lightTime * lightTime;
   double sun[3];
   for (int i = 0; i < 3; ++i) sun[i] = -(p[i] - v[i] * lightTime + pull * p[i]);
-  double toEcliptic[3][3];
-  eraEcm06(J2000, jde - J2000, toEcliptic);
-  double ecliptic[3];
-  eraRxp(toEcliptic, sun, ecliptic);
-  return std::atan2(ecliptic[1], ecliptic[0]);
+  return LongitudeOfDate(jde, sun);
 }
 
 // The years of ERFA's ephemeris, and the centuries over which the longitude

@@ -22,6 +22,11 @@ struct HeliocentricEarth {
 };
 HeliocentricEarth VsopEarth(double julianEphemerisDay);
 
+// The longitude (radians, in (−π, π]) of a direction given in the ICRS, on
+// the mean ecliptic and equinox of date of IAU 2006 (ERFA's eraEcm06): the
+// frame in which the Sun's and the Moon's longitudes are compared.
+double LongitudeOfDate(double julianEphemerisDay, double (&icrs)[3]);
+
 // The Sun's geometric longitude as seen from the Earth with the light time and
 // the annual aberration (the Earth's longitude at the time the light left the
 // Sun, plus 180°), in radians, in (−π, π], before nutation: referred to the
