@@ -33,8 +33,8 @@ TEST(DeltaT, InDaysAtAJulianDay) {
 }
 
 // The observed table reproduces its sources: every IERS month of
-// data/ephemeris/delta_t_iers.txt, and the spline's value at the start of each
-// of its segments.
+// data/ephemeris/delta_t_iers.txt, the spline's value at the start of each of
+// its segments, and the Naval Observatory's half years from 1955.
 TEST(ObservedDeltaT, ReproducesEveryIersMonth) {
   std::ifstream in(WANNIANLI_EPHEMERIS_DATA "/delta_t_iers.txt");
   ASSERT_TRUE(in) << "no IERS table";
@@ -54,13 +54,14 @@ TEST(ObservedDeltaT, ReproducesEveryIersMonth) {
 
 TEST(ObservedDeltaT, PublishedValuesAndSmoothJoins) {
   // Stephenson, Morrison & Hohenkerk at the start of a segment (its a0), and
-  // the IERS values around the joins.
-  const std::pair<double, double> cases[] = {
-      {1600, 109.127}, {1800, 18.367}, {1900, -1.977}, {1950, 28.932}, {1971, 40.951}};
+  // the Naval Observatory's half years from 1955.
+  const std::pair<double, double> cases[] = {{1600, 109.127}, {1800, 18.367}, {1900, -1.977},   {1950, 28.932},
+                                             {1953, 30.002},  {1955, 31.07},  {1963.5, 34.731}, {1971, 41.17}};
   for (auto [year, seconds] : cases) EXPECT_NEAR(ObservedDeltaTSeconds(year), seconds, 1e-9) << year;
-  // The spline meets the first IERS month, and the extrapolation the last,
-  // within a fraction of a second; neither jumps.
-  for (double year : {1972.0 - 1e-9, 1972.0, 2025.4962354551676 - 1e-9, 2025.4962354551676})
+  // The spline meets the observed values, and they the extrapolation, within
+  // a fraction of a second; none jumps.
+  for (double year : {1953.0 - 1e-9, 1953.0, 1955.0 - 1e-9, 1955.0, 1972.0 - 1e-9, 1972.0, 2025.4962354551676 - 1e-9,
+                      2025.4962354551676})
     EXPECT_NEAR(ObservedDeltaTSeconds(year), ObservedDeltaTSeconds(year + 0.1), 0.25) << year;
 }
 
@@ -133,10 +134,11 @@ std::vector<Observation> IersMonths() {
 
 }  // namespace
 
-TEST(ObservedDeltaT, WithinASecondOfEveryObservedValueFrom1955) {
+TEST(ObservedDeltaT, WithinAFewHundredthsOfEveryObservationFrom1955) {
   // Every published observation from 1955 on: the Naval Observatory's
   // half-yearly values to 1984.5, its monthly values 1973-02 .. 2023-01, and
-  // the IERS months to the last one.
+  // the IERS months to the last one.  The sources agree among themselves
+  // within a few milliseconds.
   const std::vector<Observation> sources[] = {UsnoHistoric(1955.0), UsnoMonthly(), IersMonths()};
   for (const auto& source : sources) ASSERT_GT(source.size(), 50u) << "a published ΔT table is missing or unread";
   double worst = 0;
@@ -144,7 +146,7 @@ TEST(ObservedDeltaT, WithinASecondOfEveryObservedValueFrom1955) {
   for (const auto& source : sources)
     for (const Observation& o : source) {
       const double difference = ObservedDeltaTDays(o.julianDay) * 86400.0 - o.seconds;
-      EXPECT_LT(std::fabs(difference), 1.0) << o.where;
+      EXPECT_LT(std::fabs(difference), 0.05) << o.where;
       if (std::fabs(difference) > std::fabs(worst)) {
         worst = difference;
         worstWhere = o.where;
