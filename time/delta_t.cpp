@@ -79,14 +79,14 @@ double DeltaTSeconds(double year) {
 }
 
 double ObservedDeltaTSeconds(double year) {
-  if (year >= kLastIersYear) return IntegratedLengthOfDay(year) + kExtrapolationOffset;
-  if (year >= kFirstIersYear) {
-    constexpr size_t kCount = std::size(kIersMonths);
-    const auto* next = std::upper_bound(std::begin(kIersMonthYears), std::end(kIersMonthYears), year);
-    const size_t i = static_cast<size_t>(next - std::begin(kIersMonthYears)) - 1;
-    if (i + 1 >= kCount) return kIersMonths[kCount - 1];
-    const double f = (year - kIersMonthYears[i]) / (kIersMonthYears[i + 1] - kIersMonthYears[i]);
-    return kIersMonths[i] + f * (kIersMonths[i + 1] - kIersMonths[i]);
+  if (year >= kLastObservedYear) return IntegratedLengthOfDay(year) + kExtrapolationOffset;
+  if (year >= kFirstObservedYear) {
+    constexpr size_t kCount = std::size(kObservedValues);
+    const auto* next = std::upper_bound(std::begin(kObservedYears), std::end(kObservedYears), year);
+    const size_t i = static_cast<size_t>(next - std::begin(kObservedYears)) - 1;
+    if (i + 1 >= kCount) return kObservedValues[kCount - 1];
+    const double f = (year - kObservedYears[i]) / (kObservedYears[i + 1] - kObservedYears[i]);
+    return kObservedValues[i] + f * (kObservedValues[i + 1] - kObservedValues[i]);
   }
   const ObservedSplineSegment* segment = &kObservedSpline[0];
   for (const ObservedSplineSegment& s : kObservedSpline)

@@ -21,14 +21,19 @@ double DeltaTSeconds(double decimalYear);
 double DeltaTDays(double julianDay);
 
 // ΔT in seconds at a decimal year from observation, as universal time counts it:
-//   before 1972  the cubic spline of F. R. Stephenson, L. V. Morrison and
+//   before 1955  the cubic spline of F. R. Stephenson, L. V. Morrison and
 //                C. Y. Hohenkerk (2016, Proc. R. Soc. A 472: 20160404) with
 //                its 2020 addendum (Morrison et al. 2021, Proc. R. Soc. A 477:
-//                20200776), fitted to eclipses, occultations and, from 1955,
-//                atomic time; uncertain by about 15 s in 1600, 1 s in 1800,
-//                0.1 s from 1900;
-//   1972-01 .. 2025-07  the IERS values (EOP C04) on the first of each month,
-//                interpolated linearly (within a few milliseconds);
+//                20200776), fitted to eclipses, occultations and atomic time;
+//                uncertain by about 15 s in 1600, 1 s in 1800, 0.1 s from
+//                1900.  Being smoothed, it runs up to 0.7 s below the observed
+//                values around 1955: from 1953 its last piece steps smoothly
+//                up to meet them;
+//   1955.0 .. 1971.5  the U.S. Naval Observatory's half-yearly values, from
+//                atomic time (within 0.01 s);
+//   1972-01 .. 2025-07  the IERS values (EOP C04) on the first of each month;
+//                the observed values are interpolated linearly (within a few
+//                milliseconds);
 //   after them   an extrapolation: the integrated length of day of Morrison
 //                et al. (2021), lod = 1.72 t − 3.5 sin(2π (t + 0.75) / 14) ms
 //                with t = (year − 1825) / 100, raised or lowered to meet the

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -29,35 +30,46 @@ double JulianDayOf(int year, int month, int day, int hour, int minute, double se
 }  // namespace
 
 TEST(ModernSun, PublishedEquinoxesAndSolsticesToTheMinute) {
-  // UTC to the minute as published (USNO's tables, as reprinted): the March
-  // equinox, June solstice, September equinox and December solstice, each
-  // month and day then hour and minute.
-  struct Row {
-    int year;
-    std::array<std::array<int, 4>, 4> events;  // month, day, hour, minute
-  };
-  const Row rows[] = {
-      {2001, {{{3, 20, 13, 31}, {6, 21, 7, 38}, {9, 22, 23, 5}, {12, 21, 19, 22}}}},
-      {2002, {{{3, 20, 19, 16}, {6, 21, 13, 25}, {9, 23, 4, 56}, {12, 22, 1, 15}}}},
-      {2003, {{{3, 21, 1, 0}, {6, 21, 19, 11}, {9, 23, 10, 47}, {12, 22, 7, 4}}}},
-      {2005, {{{3, 20, 12, 33}, {6, 21, 6, 46}, {9, 22, 22, 23}, {12, 21, 18, 35}}}},
-      {2007, {{{3, 21, 0, 7}, {6, 21, 18, 6}, {9, 23, 9, 51}, {12, 22, 6, 8}}}},
-      {2009, {{{3, 20, 11, 44}, {6, 21, 5, 45}, {9, 22, 21, 18}, {12, 21, 17, 47}}}},
-      {2012, {{{3, 20, 5, 14}, {6, 20, 23, 9}, {9, 22, 14, 49}, {12, 21, 11, 11}}}},
-      {2015, {{{3, 20, 22, 45}, {6, 21, 16, 38}, {9, 23, 8, 20}, {12, 22, 4, 48}}}},
-      {2017, {{{3, 20, 10, 28}, {6, 21, 4, 24}, {9, 22, 20, 2}, {12, 21, 16, 28}}}},
-  };
-  const int terms[4] = {5, 11, 17, 23};
-  for (const Row& row : rows)
-    for (int k = 0; k < 4; ++k) {
-      const auto& e = row.events[static_cast<size_t>(k)];
-      const double published = JulianDayOf(row.year, e[0], e[1], e[2], e[3], 0.0);
-      // The published minute is rounded: the instant lies within half a
-      // minute of it, and up to ten seconds more for the sources' own
-      // models (computed years ahead, with a forecast ΔT).
-      EXPECT_NEAR((UniversalJulianDay(row.year, terms[k]) - published) * 86400.0, 0.0, 40.0)
-          << row.year << " term " << terms[k];
+  // Every equinox and solstice 2000–2050 in the Naval Observatory's table of
+  // the seasons (universal time to the minute, one event a line:
+  // "2000-03-20T07:35Z Equinox"), made in 2019.  Rounded to the minute, the
+  // universal reckoning's instant is the published minute or its neighbour.
+  // The table rounds an instant of its own: up to 2018, on observed ΔT, that
+  // instant is ours within a few seconds, so ours lies within half a minute
+  // of the published one and a little more; later years rest on the table's
+  // forecast ΔT, which runs some 20 s above ours by 2050.
+  std::ifstream in(WANNIANLI_EPHEMERIS_DATA "/usno_seasons.txt");
+  ASSERT_TRUE(in) << "no table of the seasons";
+  std::string line;
+  int events = 0, exact = 0;
+  double worst = 0;
+  std::string worstLine;
+  while (std::getline(in, line)) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    char event[16] = {};
+    if (std::sscanf(line.c_str(), "%d-%d-%dT%d:%dZ %15s", &year, &month, &day, &hour, &minute, event) != 6) continue;
+    if (year < 2000 || year > 2050) continue;
+    if (std::string(event) != "Equinox" && std::string(event) != "Solstice") continue;
+    // The March equinox is term 5 (春分), the June solstice 11 (夏至), the
+    // September equinox 17 (秋分), the December solstice 23 (冬至).
+    const int term = month / 3 * 6 - 1;
+    const double seconds =
+        (UniversalJulianDay(year, term) - JulianDayOf(year, month, day, hour, minute, 0.0)) * 86400.0;
+    const double minutes = std::round(seconds / 60.0);
+    EXPECT_LE(std::fabs(minutes), 1.0) << line << ": " << seconds << " s";
+    if (year <= 2018) {
+      EXPECT_LE(std::fabs(seconds), 35.0) << line;
     }
+    ++events;
+    if (minutes == 0) ++exact;
+    if (std::fabs(seconds) > std::fabs(worst)) {
+      worst = seconds;
+      worstLine = line;
+    }
+  }
+  EXPECT_EQ(events, 4 * 51);
+  std::printf("equinoxes and solstices 2000-2050: %d of %d on the published minute; farthest %+.1f s (%s)\n", exact,
+              events, worst, worstLine.c_str());
 }
 
 TEST(ModernSun, KnifeEdgesToTheSecond) {

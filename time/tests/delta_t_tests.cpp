@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "day_numbers.h"
 #include "delta_t.h"
 
 using namespace ModuleQuenboXelmar;
@@ -28,8 +33,8 @@ TEST(DeltaT, InDaysAtAJulianDay) {
 }
 
 // The observed table reproduces its sources: every IERS month of
-// data/ephemeris/delta_t_iers.txt, and the spline's value at the start of each
-// of its segments.
+// data/ephemeris/delta_t_iers.txt, the spline's value at the start of each of
+// its segments, and the Naval Observatory's half years from 1955.
 TEST(ObservedDeltaT, ReproducesEveryIersMonth) {
   std::ifstream in(WANNIANLI_EPHEMERIS_DATA "/delta_t_iers.txt");
   ASSERT_TRUE(in) << "no IERS table";
@@ -49,13 +54,14 @@ TEST(ObservedDeltaT, ReproducesEveryIersMonth) {
 
 TEST(ObservedDeltaT, PublishedValuesAndSmoothJoins) {
   // Stephenson, Morrison & Hohenkerk at the start of a segment (its a0), and
-  // the IERS values around the joins.
-  const std::pair<double, double> cases[] = {
-      {1600, 109.127}, {1800, 18.367}, {1900, -1.977}, {1950, 28.932}, {1971, 40.951}};
+  // the Naval Observatory's half years from 1955.
+  const std::pair<double, double> cases[] = {{1600, 109.127}, {1800, 18.367}, {1900, -1.977},   {1950, 28.932},
+                                             {1953, 30.002},  {1955, 31.07},  {1963.5, 34.731}, {1971, 41.17}};
   for (auto [year, seconds] : cases) EXPECT_NEAR(ObservedDeltaTSeconds(year), seconds, 1e-9) << year;
-  // The spline meets the first IERS month, and the extrapolation the last,
-  // within a fraction of a second; neither jumps.
-  for (double year : {1972.0 - 1e-9, 1972.0, 2025.4962354551676 - 1e-9, 2025.4962354551676})
+  // The spline meets the observed values, and they the extrapolation, within
+  // a fraction of a second; none jumps.
+  for (double year : {1953.0 - 1e-9, 1953.0, 1955.0 - 1e-9, 1955.0, 1972.0 - 1e-9, 1972.0, 2025.4962354551676 - 1e-9,
+                      2025.4962354551676})
     EXPECT_NEAR(ObservedDeltaTSeconds(year), ObservedDeltaTSeconds(year + 0.1), 0.25) << year;
 }
 
@@ -69,4 +75,82 @@ TEST(ObservedDeltaT, ExtrapolationStaysNearTheForecasts) {
     EXPECT_GT(ObservedDeltaTSeconds(year), before) << year;
     before = ObservedDeltaTSeconds(year);
   }
+}
+
+namespace {
+
+// One published observation of ΔT: where it was read, its Julian Day and its
+// value in seconds.
+struct Observation {
+  std::string where;
+  double julianDay;
+  double seconds;
+};
+
+// The U.S. Naval Observatory's half-yearly values (historic_deltat.data:
+// decimal year, ΔT, its error, length of day, its error) from a given year on.
+std::vector<Observation> UsnoHistoric(double fromYear) {
+  std::vector<Observation> out;
+  std::ifstream in(WANNIANLI_EPHEMERIS_DATA "/historic_deltat.data");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    double year = 0, seconds = 0;
+    if (!(fields >> year >> seconds) || year < fromYear) continue;
+    out.push_back({"historic_deltat.data " + std::to_string(year), 2451545.0 + (year - 2000.0) * 365.25, seconds});
+  }
+  return out;
+}
+
+// The Naval Observatory's monthly values (deltat.data: year, month, day, ΔT)
+// and the IERS months (delta_t_iers.txt: year, month, MJD, ΔT), at 0h UTC.
+std::vector<Observation> UsnoMonthly() {
+  std::vector<Observation> out;
+  std::ifstream in(WANNIANLI_EPHEMERIS_DATA "/deltat.data");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    int year = 0, month = 0, day = 0;
+    double seconds = 0;
+    if (!(fields >> year >> month >> day >> seconds)) continue;
+    out.push_back({"deltat.data " + line, JulianDayFromDate(year, month, day, 0.0), seconds});
+  }
+  return out;
+}
+
+std::vector<Observation> IersMonths() {
+  std::vector<Observation> out;
+  std::ifstream in(WANNIANLI_EPHEMERIS_DATA "/delta_t_iers.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    int year = 0, month = 0;
+    double mjd = 0, seconds = 0;
+    if (fields >> year >> month >> mjd >> seconds) out.push_back({"IERS " + line, mjd + 2400000.5, seconds});
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(ObservedDeltaT, WithinAFewHundredthsOfEveryObservationFrom1955) {
+  // Every published observation from 1955 on: the Naval Observatory's
+  // half-yearly values to 1984.5, its monthly values 1973-02 .. 2023-01, and
+  // the IERS months to the last one.  The sources agree among themselves
+  // within a few milliseconds.
+  const std::vector<Observation> sources[] = {UsnoHistoric(1955.0), UsnoMonthly(), IersMonths()};
+  for (const auto& source : sources) ASSERT_GT(source.size(), 50u) << "a published ΔT table is missing or unread";
+  double worst = 0;
+  std::string worstWhere;
+  for (const auto& source : sources)
+    for (const Observation& o : source) {
+      const double difference = ObservedDeltaTDays(o.julianDay) * 86400.0 - o.seconds;
+      EXPECT_LT(std::fabs(difference), 0.05) << o.where;
+      if (std::fabs(difference) > std::fabs(worst)) {
+        worst = difference;
+        worstWhere = o.where;
+      }
+    }
+  std::cout << "worst difference from the observed ΔT since 1955: " << worst << " s (" << worstWhere << ")\n";
 }

@@ -32,7 +32,8 @@ constexpr TimeStandard TimeStandardOf(Reckoning reckoning) {
 
 // Which ΔT = TT − UT an instant counted in UT is read with.
 //   Observed    ΔT from observation: the spline of Stephenson, Morrison and
-//               Hohenkerk (2016, with its 2020 addendum) before 1972, the IERS
+//               Hohenkerk (2016, with its 2020 addendum) before 1955, the U.S.
+//               Naval Observatory's half-yearly values to 1971, the IERS
 //               values from 1972 to mid-2025, then the integrated length of
 //               day of Morrison et al. (2021) joined to the last observed
 //               value (about 72 s in 2050 and 87 s in 2100, uncertain by
