@@ -148,8 +148,15 @@ PYBIND11_MODULE(_core, m) {
     }
     return out;
   });
-  m.def("utc_offset_of_year",
-        [](int year) { return static_cast<long long>(w::UtcOffsetOf(std::chrono::year{year}).count()); });
+  // The offset of China's civil time from UTC during the second of UTC that
+  // begins `seconds` after 1970-01-01 00:00 UTC, as the library's CivilTimeOf
+  // applies it (an instant counted in TT is taken as UTC there).  Asked at the
+  // middle of the second: the clock changed its offset on a whole second.
+  m.def("utc_offset_at", [](long long seconds) {
+    constexpr double kUnixEpochJulianDay = 2440587.5;
+    const double julianDay = kUnixEpochJulianDay + (static_cast<double>(seconds) + 0.5) / 86400.0;
+    return static_cast<long long>(w::UtcOffsetOf(w::Instant{julianDay, w::TimeStandard::TT}).count());
+  });
 
   // ------------------------------------------------------------ 干支
   m.def("ganzhi_name", [](int position, int script) {

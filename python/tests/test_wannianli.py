@@ -113,6 +113,12 @@ def test_aware_moments_are_taken_in_chinas_civil_time():
     assert wannianli.pillars(datetime.datetime(1900, 6, 1, 16, 0, tzinfo=utc)) == wannianli.pillars(
         datetime.datetime(1900, 6, 1, 23, 45, 40))
     assert wannianli.to_lunar(datetime.datetime(2024, 2, 9, 16, 0, tzinfo=utc)) == LunarDate(2024, 1, 1)
+    # The clock went from 1927-12-31 23:59:59 local mean time to 1928-01-01
+    # 00:14:20, at 16:14:20 UTC: the last second before and the first after.
+    switch = datetime.datetime(1927, 12, 31, 16, 14, 20, tzinfo=utc)
+    second = datetime.timedelta(seconds=1)
+    assert wannianli._civil(switch - second / 2) == datetime.datetime(1927, 12, 31, 23, 59, 59, 500000)
+    assert wannianli._civil(switch) == datetime.datetime(1928, 1, 1, 0, 14, 20)
 
 
 @pytest.mark.parametrize("year,month,leap,day,reckoning", [

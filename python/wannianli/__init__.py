@@ -271,14 +271,12 @@ def _year(value, low: int = FIRST_YEAR) -> int:
 
 def _civil(moment: _dt.datetime) -> _dt.datetime:
     # An aware moment as China's civil time (naive); a naive one as it is.
-    # Local mean time before 1928-01-01 00:00 of itself, UTC+8 from then on.
+    # The offset in force is the library's (local mean time before 1928).
     if moment.tzinfo is None or moment.utcoffset() is None:
         return moment
     utc = moment.replace(tzinfo=None) - moment.utcoffset()
-    mean = utc + _dt.timedelta(seconds=_core.utc_offset_of_year(FIRST_YEAR))
-    if mean < _dt.datetime(1928, 1, 1):
-        return mean
-    return utc + _dt.timedelta(seconds=_core.utc_offset_of_year(LAST_YEAR))
+    second = (utc - _EPOCH_TIME) // _dt.timedelta(seconds=1)
+    return utc + _dt.timedelta(seconds=_core.utc_offset_at(second))
 
 
 def _day(value, what: str = "day") -> int:
