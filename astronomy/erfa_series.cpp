@@ -42,6 +42,12 @@ constexpr double kArcsecondToRadians = 4.848136811095359935899141e-6;
 constexpr double kTwoPi = 6.283185307179586476925287;
 // The longest series (the X and Y terms of t^0) has 501 terms.
 constexpr std::size_t kMaxTerms = 512;
+static_assert([] {
+  for (const auto& axis : kEarthSeries)
+    for (const EarthSeries& s : axis)
+      if (s.count > kMaxTerms) return false;
+  return true;
+}());
 
 // A series laid out column by column, so that its angles form in a loop the
 // compiler runs several lanes wide.
