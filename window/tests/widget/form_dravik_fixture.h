@@ -1,6 +1,7 @@
 // What the tests of the real window share: the window on Qt's offscreen
-// platform with a fixed clock and its settings in a temporary directory (see
-// main in form_dravik_tests.cpp), and the steps a user takes in it.
+// platform with a fixed clock and its settings in a temporary directory
+// (UseTestPlatformAndLocale and KeepSettingsIn, called by each test
+// program's main), and the steps a user takes in it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,6 +34,28 @@
 
 // Texts print readably in failures.
 QT_BEGIN_NAMESPACE
+// Before the QApplication of a test program: the offscreen platform unless
+// the caller chose one, and the C locale whatever the caller's, so that the
+// window's texts are checked in the default script.
+inline void UseTestPlatformAndLocale() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qunsetenv("LC_ALL");
+  qunsetenv("LC_MESSAGES");
+  qputenv("LANG", "C.UTF-8");
+}
+
+// After it: the window's settings in `directory`, a directory of this run,
+// never the user's, under the test program's name; false when the directory
+// could not be made.
+inline bool KeepSettingsIn(const QTemporaryDir& directory, const QString& program) {
+  if (!directory.isValid()) return false;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, directory.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory.path());
+  QApplication::setOrganizationName(QStringLiteral("wannianli-tests"));
+  QApplication::setApplicationName(program);
+  return true;
+}
+
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QStringList& list, std::ostream* os) { *os << '{' << list.join(", ").toStdString() << '}'; }
 QT_END_NAMESPACE

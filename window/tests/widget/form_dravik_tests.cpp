@@ -1020,21 +1020,10 @@ TEST_F(FormDravikSearchTest, TheNayinIsThatOfTheYearShownAndASearchLeavesThePane
 }  // namespace
 
 int main(int argc, char** argv) {
-  // No display needed: the offscreen platform unless the caller chose one.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The window's texts are checked in the default script: the tests run
-  // under the C locale whatever the caller's, except where one sets another.
-  qunsetenv("LC_ALL");
-  qunsetenv("LC_MESSAGES");
-  qputenv("LANG", "C.UTF-8");
+  UseTestPlatformAndLocale();
   QApplication app(argc, argv);
-  // The window's settings go to a directory of this run, never the user's.
   QTemporaryDir settingsDirectory;
-  if (!settingsDirectory.isValid()) return 1;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDirectory.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDirectory.path());
-  QApplication::setOrganizationName(QStringLiteral("wannianli-tests"));
-  QApplication::setApplicationName(QStringLiteral("window_widget_tests"));
+  if (!KeepSettingsIn(settingsDirectory, QStringLiteral("window_widget_tests"))) return 1;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -85,10 +85,7 @@ TEST_F(DetailsPlacementTest, TheDetailsViewNeverCoversTheCalendar) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qunsetenv("LC_ALL");
-  qunsetenv("LC_MESSAGES");
-  qputenv("LANG", "C.UTF-8");
+  UseTestPlatformAndLocale();
   // The user's data directory holds a notice that cannot be read.
   QTemporaryDir data;
   if (!data.isValid() || !QDir(data.path()).mkpath(QStringLiteral("wannianli/holidays"))) return 1;
@@ -98,11 +95,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
   QApplication app(argc, argv);
   QTemporaryDir settingsDirectory;
-  if (!settingsDirectory.isValid()) return 1;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDirectory.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDirectory.path());
-  QApplication::setOrganizationName(QStringLiteral("wannianli-tests"));
-  QApplication::setApplicationName(QStringLiteral("window_desktop_tests"));
+  if (!KeepSettingsIn(settingsDirectory, QStringLiteral("window_desktop_tests"))) return 1;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

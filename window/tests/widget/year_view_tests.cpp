@@ -114,19 +114,10 @@ TEST_F(YearViewTest, AClickTheKeysAndAPressSelectTheDayInTheGrid) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // No display needed: the offscreen platform unless the caller chose one.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qunsetenv("LC_ALL");
-  qunsetenv("LC_MESSAGES");
-  qputenv("LANG", "C.UTF-8");
+  UseTestPlatformAndLocale();
   QApplication app(argc, argv);
-  // The window's settings go to a directory of this run, never the user's.
   QTemporaryDir settingsDirectory;
-  if (!settingsDirectory.isValid()) return 1;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDirectory.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDirectory.path());
-  QApplication::setOrganizationName(QStringLiteral("wannianli-tests"));
-  QApplication::setApplicationName(QStringLiteral("year_view_tests"));
+  if (!KeepSettingsIn(settingsDirectory, QStringLiteral("year_view_tests"))) return 1;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
